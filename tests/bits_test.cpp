@@ -1,0 +1,3 @@
+// Dialogues of the programs in bits/.
+#include "dialogue.h"
+#include "sweep.h"

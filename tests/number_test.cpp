@@ -1,0 +1,3 @@
+// Dialogues of the programs in number/.
+#include "dialogue.h"
+#include "sweep.h"

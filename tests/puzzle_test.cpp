@@ -1,0 +1,3 @@
+// Dialogues of the programs in puzzle/.
+#include "dialogue.h"
+#include "sweep.h"

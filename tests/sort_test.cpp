@@ -1,0 +1,3 @@
+// Dialogues of the programs in sort/.
+#include "dialogue.h"
+#include "sweep.h"

@@ -1,0 +1,165 @@
+#include "run.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+std::string program_path(const std::string& program)
+{
+    if (program.find('/') != std::string::npos)
+        return program;  // a path already, such as a test's own helper program
+    return std::string(PROGRAM_DIR) + "/" + program;
+}
+
+bool has_sanitizer_report(const std::string& err)
+{
+    return err.find("Sanitizer") != std::string::npos || err.find("runtime error:") != std::string::npos;
+}
+
+std::string describe_end(const Outcome& outcome)
+{
+    if (outcome.timed_out)
+        return "killed at the time limit";
+    if (outcome.output_capped)
+        return "killed after " + std::to_string(outcome.out.size()) + " bytes of output";
+    if (outcome.signal != 0)
+        return "ended by signal " + std::to_string(outcome.signal);
+    return "exit status " + std::to_string(outcome.exit_status);
+}
+
+namespace {
+
+void check(bool ok, const char* what)
+{
+    if (!ok)
+        throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+void set_nonblocking(int fd)
+{
+    check(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) == 0, "fcntl");
+}
+
+// Sanitizer reports get an exit status of their own, so that they never pass for a refusal.
+void set_sanitizer_options()
+{
+    setenv("ASAN_OPTIONS", "exitcode=86", 0);
+    setenv("UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1", 0);
+}
+
+}  // namespace
+
+Outcome run_program(const std::string& program, const std::string& input, RunLimits limits)
+{
+    std::signal(SIGPIPE, SIG_IGN);  // a program may end before it has read all its input
+    const std::string path = program_path(program);
+
+    int in[2], out[2], err[2];
+    check(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
+    const pid_t pid = fork();
+    check(pid >= 0, "fork");
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+            close(fd);
+        set_sanitizer_options();
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    set_nonblocking(in[1]);
+
+    Outcome outcome;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.milliseconds);
+    std::size_t written = 0;
+    int to_child = in[1];
+    if (input.empty()) {
+        close(to_child);
+        to_child = -1;
+    }
+    int from_out = out[0], from_err = err[0];
+    char buffer[65536];
+
+    while (from_out >= 0 || from_err >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            outcome.timed_out = true;
+            break;
+        }
+        if (outcome.out.size() > limits.output) {
+            outcome.output_capped = true;
+            break;
+        }
+        std::vector<pollfd> fds;
+        if (to_child >= 0)
+            fds.push_back({to_child, POLLOUT, 0});
+        if (from_out >= 0)
+            fds.push_back({from_out, POLLIN, 0});
+        if (from_err >= 0)
+            fds.push_back({from_err, POLLIN, 0});
+        const int ready = poll(fds.data(), fds.size(), static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        check(ready >= 0, "poll");
+        for (const pollfd& p : fds) {
+            if (p.revents == 0)
+                continue;
+            if (p.fd == to_child) {
+                const ssize_t n = write(to_child, input.data() + written, input.size() - written);
+                if (n > 0)
+                    written += static_cast<std::size_t>(n);
+                if (n < 0 && errno != EAGAIN && errno != EINTR)
+                    written = input.size();  // the program closed its input: it is done reading
+                if (written == input.size()) {
+                    close(to_child);
+                    to_child = -1;
+                }
+                continue;
+            }
+            const ssize_t n = read(p.fd, buffer, sizeof buffer);
+            if (n > 0) {
+                (p.fd == from_out ? outcome.out : outcome.err).append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                close(p.fd);
+                (p.fd == from_out ? from_out : from_err) = -1;
+            }
+        }
+    }
+
+    if (outcome.timed_out || outcome.output_capped)
+        kill(pid, SIGKILL);
+    for (int fd : {to_child, from_out, from_err})
+        if (fd >= 0)
+            close(fd);
+
+    // A program may close its output and still run; the time limit holds until it has ended.
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            outcome.timed_out = true;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (WIFEXITED(status))
+        outcome.exit_status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status) && !outcome.timed_out && !outcome.output_capped)
+        outcome.signal = WTERMSIG(status);
+    return outcome;
+}

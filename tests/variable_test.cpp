@@ -1,0 +1,3 @@
+// Dialogues of the programs in variable/.
+#include "dialogue.h"
+#include "sweep.h"
