@@ -1,0 +1,11 @@
+// A local variable hides the global of the same name: inside main, a is the local one.
+#include <cstdio>
+
+int a = 100;
+
+int main()
+{
+    int a = 10;
+    printf("a = %d\n", a);
+    return 0;
+}
