@@ -1,0 +1,19 @@
+// Greatest common divisor of two typed numbers by Euclid's remainder loop, which runs while the
+// second number is positive, after a Chinese prompt.
+#include <iostream>
+
+int main()
+{
+    int first = 0;
+    int second = 0;
+    std::cout << "输入两个整数: ";
+    std::cin >> first;
+    std::cin >> second;
+    while (second > 0) {
+        const int r = first % second;
+        first = second;
+        second = r;
+    }
+    std::cout << "最大公约数是" << first << std::endl;
+    return 0;
+}

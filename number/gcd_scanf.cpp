@@ -1,0 +1,24 @@
+// Greatest common divisor of two numbers read with scanf, by Euclid's remainder loop with the
+// larger number taken first, written with printf.
+#include <cstdio>
+
+int main()
+{
+    int first = 0;
+    int second = 0;
+    int t = 0;  // the exchange's temporary, then the loop's remainder
+    std::scanf("%d%d", &first, &second);
+    if (first < second) {
+        t = first;
+        first = second;
+        second = t;
+    }
+    while (second != 0) {
+        // A remainder by -1 is 0; computing it would trap for the smallest int.
+        t = second == -1 ? 0 : first % second;
+        first = second;
+        second = t;
+    }
+    std::printf("最大公约数：%d\n", first);
+    return 0;
+}

@@ -1,0 +1,31 @@
+// Tells whether a typed m and its 32-bit square and cube all read the same backwards.
+#include <iostream>
+
+// Reverses the decimal digits; a ten-digit number that wraps while reversed cannot be a
+// palindrome, so the wrap never turns a non-palindrome into a match.
+bool symm(unsigned int n)
+{
+    unsigned int i = n;
+    unsigned int m = 0;
+    while (i != 0) {
+        m = m * 10 + i % 10;
+        i = i / 10;
+    }
+    return m == n;
+}
+
+int main()
+{
+    int m = 0;
+    std::cout << "input m：";
+    std::cin >> m;
+    // The products wrap at 32 bits; each is tested as its unsigned value and written as int.
+    const int square = m * m;
+    const int cube = m * m * m;
+    if (symm(static_cast<unsigned int>(m)) && symm(static_cast<unsigned int>(square)) &&
+        symm(static_cast<unsigned int>(cube)))
+        std::cout << "m=" << m << "   m*m=" << square << "   m*m*m=" << cube << std::endl;
+    else
+        std::cout << m << "is not PALINDROMES";
+    return 0;
+}

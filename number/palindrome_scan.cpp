@@ -1,0 +1,25 @@
+// Lists every m from 11 to 1999 such that m, m*m and m*m*m all read the same backwards.
+#include <iostream>
+
+// Reverses the decimal digits; a ten-digit number that wraps while reversed cannot be a
+// palindrome, so the wrap never turns a non-palindrome into a match.
+bool symm(unsigned int n)
+{
+    unsigned int i = n;
+    unsigned int m = 0;
+    while (i != 0) {
+        m = m * 10 + i % 10;
+        i = i / 10;
+    }
+    return m == n;
+}
+
+int main()
+{
+    // The cube wraps from m = 1626 on, beyond every m whose square is a palindrome.
+    for (unsigned int m = 11; m <= 1999; m++) {
+        if (symm(m) && symm(m * m) && symm(m * m * m))
+            std::cout << "m=" << m << "   m*m=" << m * m << "   m*m*m=" << m * m * m << std::endl;
+    }
+    return 0;
+}
