@@ -1,0 +1,43 @@
+// Binary search of ten typed ascending numbers that reports a hit with its probe count, as the
+// search menu does, and keeps that count in recode; then the key's index and position.
+#include <iostream>
+
+int recode[4];  // [1]: probes of a successful search; the other elements stay 0
+
+// Binary search of the ascending a[0..n-1]: the index of the key, or -1.
+int select_arr(int* a, int n, int key)
+{
+    int low = 0;
+    int high = n - 1;
+    int count = 0;
+    while (low <= high) {
+        count++;
+        int mid = (low + high) / 2;
+        if (a[mid] == key) {
+            std::cout << "查找次数：" << count << std::endl;
+            recode[1] = count;
+            std::cout << "查找成功！" << std::endl;
+            return mid;
+        }
+        if (a[mid] > key)
+            high = mid - 1;
+        else
+            low = mid + 1;
+    }
+    return -1;
+}
+
+int main()
+{
+    int a[10] = {};
+    int key = 0;
+    std::cout << "请输入已经排好的序列10个：" << std::endl;
+    for (int i = 0; i < 10; i++)
+        std::cin >> a[i];
+    std::cout << "请输入要查询的数字x" << std::endl;
+    std::cin >> key;
+    int result = select_arr(a, 10, key);
+    // An absent key shows as index -1 and position 0.
+    std::cout << key << "在数组中的下标是" << result << "，数组中的第" << result + 1 << "个数字。";
+    return 0;
+}
