@@ -1,0 +1,16 @@
+// Shows the bitwise and, inclusive or and exclusive or of two numbers and the complement of the
+// first, all on one line.
+#include <iostream>
+
+int main()
+{
+    int a = 0;
+    int b = 0;
+    std::cin >> a >> b;
+    int both = a & b;
+    int either = a | b;
+    int differ = a ^ b;
+    int inverted = ~a;  // -a - 1
+    std::cout << "&" << both << "    |" << either << "      ^" << differ << "      ~" << inverted;
+    return 0;
+}

@@ -1,0 +1,33 @@
+// A hundred coins for a hundred fowls: roosters cost 3, hens 5, and chicks are sold three for 1.
+// Every combination is tried in three counted loops, the chick count starting at 0; each
+// solution names the pass that found it, and the number of passes made is shown at the end.
+#include <iostream>
+
+void buyChicken(int money, int fowls);
+
+int main()
+{
+    int money = 100;
+    int fowls = 100;
+    buyChicken(money, fowls);
+    return 0;
+}
+
+void buyChicken(int money, int fowls)
+{
+    int roosterBound = money / 3;
+    int henBound = money / 5;
+    int step = 0;
+    for (int rooster = 0; rooster <= roosterBound; rooster++) {
+        for (int hen = 0; hen <= henBound; hen++) {
+            for (int chick = 0; chick <= fowls; chick++) {
+                if (chick % 3 == 0 && rooster + hen + chick == fowls && 3 * rooster + 5 * hen + chick / 3 == money)
+                    std::cout << "公鸡: " << rooster << " 母鸡: " << hen << " 小鸡: " << chick << " 第 " << step
+                              << "有结果" << std::endl;
+                // Counted after the test, so a solution carries the 0-based number of its pass.
+                step++;
+            }
+        }
+    }
+    std::cout << "总共枚举多少次：" << step << std::endl;
+}
