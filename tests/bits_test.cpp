@@ -12,6 +12,8 @@ const Dialogue xor_swap_cases[] = {
     {"equal_numbers", "4 4\n", asks + "x = 4y = 4\nx = 4y = 4\n"},
     {"int_extremes", "-2147483648 2147483647\n", asks + "x = -2147483648y = 2147483647\nx = 2147483647y = -2147483648\n"},
     {"zero_and_negative", "0 -1\n", asks + "x = 0y = -1\nx = -1y = 0\n"},
+    // A number never read stays 0 and is exchanged like any other.
+    {"input_ends_after_x", "3\n", asks + "x = 3y = 0\nx = 0y = 3\n"},
 };
 DIALOGUE_TESTS(xor_swap, xor_swap_cases);
 
@@ -26,6 +28,8 @@ const Dialogue sign_compare_cases[] = {
     {"difference_wraps_negative", "2147483647 -1\n", "符号位0\n较大位-1\n"},
     {"difference_wraps_positive", "-2147483648 1\n", "符号位1\n较大位-2147483648\n"},
     {"extremes_wrap", "2147483647 -2147483648\n", "符号位0\n较大位-2147483648\n"},
+    {"input_ends_after_first", "7\n", "符号位1\n较大位7\n"},
+    {"input_ends_after_first_negative", "-7\n", "符号位0\n较大位0\n"},
 };
 DIALOGUE_TESTS(sign_compare, sign_compare_cases);
 
@@ -43,6 +47,7 @@ const Dialogue shift_pair_cases[] = {
     {"left_shift_changes_sign", "536870912 0\n", "left-2147483648right0"},
     {"int_extremes", "2147483647 -2147483648\n", "left-4right-536870912"},
     {"int_extremes_swapped", "-2147483648 2147483647\n", "left0right536870911"},
+    {"input_ends_after_first", "3\n", "left12right0"},
 };
 DIALOGUE_TESTS(shift_pair, shift_pair_cases);
 
@@ -51,6 +56,7 @@ const Dialogue bitwise_ops_cases[] = {
     {"negative_second", "5 -3\n", "&5    |-3      ^-8      ~-6"},
     {"zeros", "0 0\n", "&0    |0      ^0      ~-1"},
     {"int_extremes", "-2147483648 2147483647\n", "&0    |-1      ^-1      ~2147483647"},
+    {"input_ends_after_first", "12\n", "&0    |12      ^12      ~-13"},
 };
 DIALOGUE_TESTS(bitwise_ops, bitwise_ops_cases);
 

@@ -66,6 +66,8 @@ const Dialogue student_record_cases[] = {
     {"input_ends_after_sex", "1001 Tom M", record("1001", "Tom", "M", "0")},
     // A failed read stops every later one, so the rest keeps its zeros.
     {"number_not_a_number", "abc Tom M 175\n", record("0", "", no_sex, "0")},
+    // A number beyond the int range is read as the largest int, and the read fails all the same.
+    {"number_beyond_int_range", "99999999999 Tom M 175\n", record("2147483647", "", no_sex, "0")},
 };
 DIALOGUE_TESTS(student_record, student_record_cases);
 

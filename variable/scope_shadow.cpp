@@ -1,4 +1,5 @@
-// A local variable hides the global of the same name: inside main, a is the local one.
+// A local variable hides the global of the same name: inside main, a is the local one, and the
+// global's value is never seen.
 #include <cstdio>
 
 int a = 100;
