@@ -1,8 +1,9 @@
-// A typed base raised to a typed count by power, one multiplication per unit of the count.
+// A typed base raised to a typed count by power, one multiplication per unit of the count; a
+// negative count gives 1 divided by the base raised to the count's magnitude.
 #include <iostream>
 
-// A negative count gives 1 divided by the base raised to its magnitude. The magnitude is
-// counted as unsigned, so even the smallest int has one (2^31) and the countdown meets 0.
+// The magnitude of the count is counted down as unsigned, so even the smallest int has one
+// (2^31) and the countdown always meets 0.
 double power(double x, int n)
 {
     unsigned count = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);

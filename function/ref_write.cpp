@@ -1,4 +1,5 @@
-// Writes an int and a reference to it, then changes the int by assigning through the reference.
+// Writes an int and a reference bound to it, then changes the int by assigning through the
+// reference: the reference is another name for the same int, not a copy of it.
 #include <iostream>
 
 int main()
