@@ -1,4 +1,5 @@
-// A row of ten "#" marks written by a counted loop, with no line end after it.
+// A row of "#" marks written with printf by a counted loop: the counter runs from 1 to 10, so
+// ten marks, side by side, with no line end after the last one.
 #include <cstdio>
 
 int main()

@@ -1,4 +1,5 @@
-// Tells whether a typed m and its 32-bit square and cube all read the same backwards.
+// Tells whether a typed m and its square and cube all read the same backwards; the powers are
+// 32-bit int products, tested as their unsigned values.
 #include <iostream>
 
 // Reverses the decimal digits; a ten-digit number that wraps while reversed cannot be a

@@ -1,4 +1,5 @@
-// Lists every m from 11 to 1999 such that m, m*m and m*m*m all read the same backwards.
+// Lists every m from 11 to 1999 such that m, m*m and m*m*m all read the same backwards, the
+// powers taken as unsigned 32-bit products.
 #include <iostream>
 
 // Reverses the decimal digits; a ten-digit number that wraps while reversed cannot be a

@@ -55,6 +55,7 @@ const Dialogue gcd_lcm_ordered_cases[] = {
     {"zero_first", "0 12\n", ordered_lines("12", "0")},
     {"two_zeros", "0 0\n", ordered_lines("0", "0")},
     {"negative_and_zero", "-5 0\n", ordered_lines("-5", "0")},
+    {"zero_and_negative", "0 -5\n", ordered_lines("-5", "0")},
     // The smallest int divided by -1 wraps to itself, its remainder is 0.
     {"smallest_int_and_minus_one", "-2147483648 -1\n", ordered_lines("-1", "-2147483648")},
     {"minus_one_and_smallest_int", "-1 -2147483648\n", ordered_lines("-1", "-2147483648")},
@@ -151,6 +152,7 @@ const Dialogue hex_to_decimal_cases[] = {
     {"three_digits", "ABC\n", hex_prompt + "2748"},
     {"ten", "10\n", hex_prompt + "16"},
     {"zero", "0\n", hex_prompt + "0"},
+    {"digit_nine", "9F\n", hex_prompt + "159"},
     {"largest_plain", "F423F\n", hex_prompt + "999999"},
     {"exponent_form_whole", "F4240\n", hex_prompt + "1e+06"},
     {"exponent_form_rounded", "FFFFF\n", hex_prompt + "1.04858e+06"},
@@ -160,6 +162,9 @@ const Dialogue hex_to_decimal_cases[] = {
     {"letter_beyond_f", "G\n", hex_prompt + "16"},
     {"prefix_0x", "0x1A\n", hex_prompt + "16666"},
     {"minus_sign", "-1\n", hex_prompt + "-159"},
+    // Just past '9' and just before 'A' the rule for letters applies.
+    {"colon_after_nine", ":\n", hex_prompt + "3"},
+    {"at_sign_before_a", "@\n", hex_prompt + "9"},
     {"byte_0x80", "\x80\n", hex_prompt + "-183"},
     {"byte_0xFF", "\xFF\n", hex_prompt + "-56"},
     {"one_word_only", "  1A 2B\n", hex_prompt + "26"},
@@ -201,6 +206,7 @@ const Dialogue decimal_to_binary_cases[] = {
     {"eleventh_digit_wraps", "1024\n", decimal_prompt + "1410065408\n"},
     {"eleventh_digit_wraps_plus_one", "1025\n", decimal_prompt + "1410065409\n"},
     {"sum_wraps_negative", "2047\n", decimal_prompt + "-1773790777\n"},
+    {"negative_eleventh_digit_wraps", "-1024\n", decimal_prompt + "-1410065408\n"},
 };
 DIALOGUE_TESTS(decimal_to_binary, decimal_to_binary_cases);
 
