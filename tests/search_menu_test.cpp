@@ -48,12 +48,19 @@ const Dialogue cases[] = {
     {"binary_hit_first_probe", "1\n17\nN\n", opening + count_line(1) + binary + probes(1) + binary_hit + go_on + pause},
     {"binary_hit_on_equal_elements", "1 33 n\n", opening + count_line(1) + binary + probes(3) + binary_hit + go_on + pause},
     {"binary_hit_last", "1 99 N\n", opening + count_line(1) + binary + probes(6) + binary_hit + go_on + pause},
+    {"binary_hit_first", "1 0 N\n", opening + count_line(1) + binary + probes(5) + binary_hit + go_on + pause},
+    {"binary_hit_deepest", "1 16 N\n", opening + count_line(1) + binary + probes(6) + binary_hit + go_on + pause},
+    {"binary_miss_above_middle", "1 20 N\n", opening + count_line(1) + binary + probes(5) + binary_miss + go_on + pause},
     {"binary_miss", "1\n3\nN\n", opening + count_line(1) + binary + probes(5) + binary_miss + go_on + pause},
     {"binary_miss_below_table", "1 -1 N\n", opening + count_line(1) + binary + probes(5) + binary_miss + go_on + pause},
     {"binary_key_above_table", "1 100 N\n", opening + count_line(1) + binary + absent + go_on + pause},
     {"sequential_miss", "2 3 N\n", opening + count_line(1) + sequential + sequential_miss + probes(3) + go_on + pause},
     {"sequential_key_above_table", "2 100 N\n", opening + count_line(1) + sequential + absent + go_on + pause},
     {"sequential_hit_first", "2 0 N\n", opening + count_line(1) + sequential + sequential_hit + probes(0) + go_on + pause},
+    // The last element equals the key: searched, not reported absent.
+    {"sequential_hit_last", "2 99 N\n", opening + count_line(1) + sequential + sequential_hit + probes(32) + go_on + pause},
+    {"sequential_miss_below_table", "2 -1 N\n",
+     opening + count_line(1) + sequential + sequential_miss + probes(0) + go_on + pause},
     {"comparison_before_any_search", "3\nN\n", opening + count_line(1) + compare(0, 0) + pause},
     {"wrong_answer_goes_on_to_comparison", "2\n33\nx\nN\n",
      opening + count_line(1) + sequential + sequential_hit + probes(20) + go_on + wrong + compare(0, 20) + pause},
@@ -66,6 +73,14 @@ const Dialogue cases[] = {
     {"yes_nests_a_menu", "1 17 Y 2 33 N 16 N\n",
      opening + count_line(1) + binary + probes(1) + binary_hit + go_on + choose + count_line(2) + sequential +
          sequential_hit + probes(20) + go_on + sequential + sequential_hit + probes(15) + go_on + pause},
+    // After the nested menu ends, the level that answered y goes on with the comparison.
+    {"yes_after_sequential_goes_on_to_comparison", "2 33 y 0 N\n",
+     opening + count_line(1) + sequential + sequential_hit + probes(20) + go_on + choose + count_line(2) +
+         compare(0, 20) + pause},
+    // After the comparison, a nested menu that ends ends its caller too.
+    {"yes_after_comparison_then_ends", "3 y 1 17 N\n",
+     opening + count_line(1) + compare(0, 0) + choose + count_line(2) + binary + probes(1) + binary_hit + go_on +
+         pause},
     {"choice_out_of_range", "5\n0\n", opening + "请重新选择：\n" + choose + count_line(2) + count_line(2) + pause},
     {"choice_below_range", "-1 0\n", opening + "请重新选择：\n" + choose + count_line(2) + count_line(2) + pause},
     {"wrong_answer_after_comparison_shows_menu", "3 x 0\n",
@@ -74,6 +89,17 @@ const Dialogue cases[] = {
      opening + count_line(1) + compare(0, 0) + choose + count_line(2) + compare(0, 0) + choose + count_line(3) +
          compare(0, 0) + choose + count_line(4) + compare(0, 0) + choose + count_line(5) + "\f" + choose +
          count_line(1) + pause},
+    // The level that cleared the screen carries out its own choice once the new menu has ended.
+    {"clearing_level_carries_out_its_choice", "3 Y 3 Y 3 Y 3 Y 3 0 N\n",
+     opening + count_line(1) + compare(0, 0) + choose + count_line(2) + compare(0, 0) + choose + count_line(3) +
+         compare(0, 0) + choose + count_line(4) + compare(0, 0) + choose + count_line(5) + "\f" + choose +
+         count_line(1) + compare(0, 0) + pause},
+    // A wrong choice at the fifth menu: its nested menu is the sixth, whose count line clears the
+    // screen; the level with the wrong choice then shows the restarted count.
+    {"wrong_choice_at_fifth_menu", "3 Y 3 Y 3 Y 3 Y 7 0 0\n",
+     opening + count_line(1) + compare(0, 0) + choose + count_line(2) + compare(0, 0) + choose + count_line(3) +
+         compare(0, 0) + choose + count_line(4) + compare(0, 0) + choose + "请重新选择：\n" + choose + count_line(6) +
+         "\f" + choose + count_line(1) + count_line(1) + pause},
     // The answer read fails at the end of input and counts as a wrong one; the key keeps 17.
     {"input_ends_after_key", "1 17",
      opening + count_line(1) + binary + probes(1) + binary_hit + go_on + wrong + sequential + sequential_hit +

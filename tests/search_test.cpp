@@ -47,6 +47,8 @@ const Search searches[] = {
     {"hit_middle_on_first_probe", evens + "10\n", "10", 4, 1},
     {"hit_after_two_probes", evens + "16\n", "16", 7, 2},
     {"hit_last", evens + "20\n", "20", 9, 4},
+    // Probes at 4, 7, 5 and 6: the bounds move both ways before the hit.
+    {"hit_after_turning_back", evens + "14\n", "14", 6, 4},
     {"miss_between_elements", evens + "5\n", "5", -1, 0},
     {"miss_below_table", evens + "1\n", "1", -1, 0},
     {"miss_above_table", evens + "21\n", "21", -1, 0},
