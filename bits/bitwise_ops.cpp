@@ -1,5 +1,5 @@
 // Shows the bitwise and, inclusive or and exclusive or of two numbers and the complement of the
-// first, all on one line.
+// first, all on one line that is left without a line end.
 #include <iostream>
 
 int main()
@@ -10,7 +10,8 @@ int main()
     int both = a & b;
     int either = a | b;
     int differ = a ^ b;
-    int inverted = ~a;  // -a - 1
+    int inverted = ~a;  // -a - 1; only the first number is complemented, as in the exercise
+    // No line end after the last number: the exercise leaves the line open.
     std::cout << "&" << both << "    |" << either << "      ^" << differ << "      ~" << inverted;
     return 0;
 }

@@ -8,6 +8,7 @@ int main()
     int lower = 2;
     int merged = upper << 16;
     merged = merged | lower;
+    // No line end, and the stream is left in hexadecimal: as in the exercise.
     std::cout << "c=" << std::hex << merged;
     return 0;
 }

@@ -2,6 +2,7 @@
 // temporary variable; exclusive-or cannot overflow, so every pair of ints is exchanged exactly.
 #include <iostream>
 
+// The program's own swap, not std::swap: the exclusive-or exchange is the exercise's lesson.
 // The two references must name different ints: swapping a variable with itself would zero it.
 void swap(int& p, int& q)
 {
@@ -18,7 +19,7 @@ int main()
     std::cin >> x;
     std::cout << "input y = " << std::endl;
     std::cin >> y;
-    std::cout << "x = " << x << "y = " << y << std::endl;
+    std::cout << "x = " << x << "y = " << y << std::endl;  // no space before "y = ": as in the exercise
     swap(x, y);
     std::cout << "x = " << x << "y = " << y << std::endl;
     return 0;

@@ -9,7 +9,7 @@ int fun2(int x)
 
 int fun1(int x, int y)
 {
-    int first = fun2(x);
+    int first = fun2(x);  // named, so that x is squared before y
     return first + fun2(y);
 }
 
@@ -17,6 +17,7 @@ int main()
 {
     int a = 0;
     int b = 0;
+    // Both texts keep the exercise's own wording and spacing.
     std::cout << "Please enter two integers(a and b):";
     std::cin >> a >> b;
     std::cout << "The sum of square of a and b:" << fun1(a, b) << std::endl;

@@ -22,7 +22,7 @@ int main()
     std::cin >> i;
     std::cout << "input j" << std::endl;
     std::cin >> j;
-    double result = power(i, j);
+    double result = power(i, j);  // computed before any of the line is written, however long it takes
     std::cout << "i to the power j is" << result << std::endl;
     return 0;
 }

@@ -1,5 +1,6 @@
 // A reference is another name for an int that exists: same value, same address. Assigning to
-// it changes that int and never rebinds it. Waits for one character before it ends.
+// it changes that int and never rebinds it. Reads one character before it ends, which on a
+// console waits until a line is entered.
 #include <iostream>
 
 int main()
@@ -17,6 +18,6 @@ int main()
               << ", rats address = " << static_cast<const void*>(&rats)
               << ", rodents address = " << static_cast<const void*>(&rodents) << std::endl;
 
-    std::cin.get();  // keeps the console window open until a line is entered
+    std::cin.get();  // keeps the console window open; at the end of input it returns at once
     return 0;
 }

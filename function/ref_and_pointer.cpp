@@ -8,16 +8,16 @@
 
 void fun(int& value)
 {
-    printf("形式参数的值为：%d\n", value);
-    printf("形式参数的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&value));
+    std::printf("形式参数的值为：%d\n", value);
+    std::printf("形式参数的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&value));
     value += 10;
 }
 
 void fun2(int* pointer)
 {
-    printf("形式参数的值为：%d\n", *pointer);
-    printf("形式参数的地址值为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(pointer));
-    printf("形式参数的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&pointer));
+    std::printf("形式参数的值为：%d\n", *pointer);
+    std::printf("形式参数的地址值为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(pointer));
+    std::printf("形式参数的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&pointer));
     *pointer += 10;
 }
 
@@ -25,13 +25,13 @@ int main()
 {
     int num = 4;
     int a = 3;
-    printf("实参num的值为：%d\n", num);
-    printf("实参num的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&num));
+    std::printf("实参num的值为：%d\n", num);
+    std::printf("实参num的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&num));
     fun(num);
-    // std::cout stays synchronised with printf, so the lines come out in the order written.
+    // std::cout for this line alone, as in the exercise; synchronised with printf, it keeps order.
     std::cout << "num的值为：" << num << std::endl;
-    fun2(&a);
-    printf("实参a的值为：%d\n", a);
-    printf("实参a的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&a));
+    fun2(&a);  // a's value before the call is never written, as in the exercise
+    std::printf("实参a的值为：%d\n", a);
+    std::printf("实参a的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&a));
     return 0;
 }

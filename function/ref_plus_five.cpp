@@ -5,7 +5,7 @@
 void AddFive(int& number, char letter)
 {
     number += 5;
-    letter = 'B';
+    letter = 'B';  // changes this copy only, never the caller's char: the lesson of the exercise
     std::cout << number << " " << letter << std::endl;
 }
 

@@ -7,6 +7,7 @@ void swap(int* a, int* b)
     int temp = *a;
     *a = *b;
     *b = temp;
+    // The swap itself shows the addresses it was given, as in the exercise.
     std::cout << "a=" << static_cast<const void*>(a) << "    b=" << static_cast<const void*>(b) << std::endl;
 }
 
@@ -19,6 +20,6 @@ int main()
     std::cout << "input y = " << std::endl;
     std::cin >> y;
     swap(&x, &y);
-    std::cout << "x = " << x << ";y = " << y << std::endl;
+    std::cout << "x = " << x << ";y = " << y << std::endl;  // ";" and no space: as in the exercise
     return 0;
 }

@@ -2,6 +2,7 @@
 // the line written after the call is the same as the one written before it.
 #include <iostream>
 
+// Exchanges its copies to no effect on the caller: the lesson of the exercise.
 void swap(int a, int b)
 {
     int temp = a;
@@ -17,7 +18,7 @@ int main()
     std::cin >> x;
     std::cout << "input y = " << std::endl;
     std::cin >> y;
-    std::cout << "x = " << x << "y = " << y << std::endl;
+    std::cout << "x = " << x << "y = " << y << std::endl;  // no space before "y = ": as in the exercise
     swap(x, y);
     std::cout << "x = " << x << "y = " << y << std::endl;
     return 0;

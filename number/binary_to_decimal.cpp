@@ -5,7 +5,8 @@
 
 int main()
 {
-    // 32-bit on every platform: at most ten digits, so the weight stops at 512.
+    // The exercise's long, kept 32-bit on every platform: at most ten digits, so the weight stops
+    // at 512.
     std::int32_t number = 0;
     std::cout << "请输入一个二进制数：";
     std::cin >> number;
@@ -17,6 +18,6 @@ int main()
         weight = weight * 2;
     }
     std::cout << sum;
-    std::cout << std::endl;
+    std::cout << std::endl;  // the line end in a statement of its own, as in the exercise
     return 0;
 }

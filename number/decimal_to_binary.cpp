@@ -1,5 +1,5 @@
-// Reads a number and builds the number whose decimal digits are its binary digits; from 1024 on
-// the weights and the sum wrap at 32 bits.
+// Reads a number and builds the number whose decimal digits are its binary digits; from a
+// magnitude of 1024 on the weights and the sum wrap at 32 bits.
 #include <iostream>
 
 int main()
@@ -16,6 +16,6 @@ int main()
         weight = weight * 10;
     }
     std::cout << "转换的二进制数：" << sum;
-    std::cout << std::endl;
+    std::cout << std::endl;  // the line end in a statement of its own, as in the exercise
     return 0;
 }

@@ -2,6 +2,7 @@
 // then the least common multiple as their 32-bit product divided by it.
 #include <iostream>
 
+// declared ahead of main and defined after it, as in the exercise
 unsigned int Gcd(unsigned int first, unsigned int second);
 
 int main()
@@ -10,7 +11,7 @@ int main()
     int second = 0;
     std::cout << "输入两个整数: ";
     std::cin >> first;
-    std::cin >> second;
+    std::cin >> second;  // a second extraction, not one chained: as in the exercise
     // A negative number reaches Gcd as its unsigned value, the number plus 2^32.
     const int gcd = static_cast<int>(Gcd(static_cast<unsigned int>(first), static_cast<unsigned int>(second)));
     std::cout << first << "和" << second << "的最大公约数是" << gcd << std::endl;

@@ -10,14 +10,16 @@ int main()
     std::cin >> first >> second;
     const int first_read = first;
     const int second_read = second;
+    // the larger first, as in the exercise, though the remainder step would order non-negative ones
     if (first < second) {
         const int temp = first;
         first = second;
         second = temp;
     }
     int gcd = first;
-    // With a 0 as the smaller number there is nothing to divide by: the divisor is the other
-    // number. A remainder by -1 is 0; computing it would trap for the smallest int.
+    // With 0 as the smaller number the first remainder would divide by 0: the other number is
+    // then the greatest common divisor. A remainder by -1 is 0; computing it would trap for
+    // the smallest int.
     if (second != 0) {
         int r = second == -1 ? 0 : first % second;
         while (r != 0) {

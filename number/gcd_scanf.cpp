@@ -6,8 +6,9 @@ int main()
 {
     int first = 0;
     int second = 0;
-    int t = 0;  // the exchange's temporary, then the loop's remainder
+    int t = 0;  // one int for the exchange's temporary and the loop's remainder, as in the exercise
     std::scanf("%d%d", &first, &second);
+    // the larger first, as in the exercise, though the loop's first pass would order non-negative ones
     if (first < second) {
         t = first;
         first = second;

@@ -18,6 +18,6 @@ int main()
         sum = sum + std::pow(16.0, power) * digit;
         power++;
     }
-    std::cout << sum;
+    std::cout << sum;  // no line end after the number, as in the exercise
     return 0;
 }

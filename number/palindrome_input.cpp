@@ -2,8 +2,8 @@
 // 32-bit int products, tested as their unsigned values.
 #include <iostream>
 
-// Reverses the decimal digits; a ten-digit number that wraps while reversed cannot be a
-// palindrome, so the wrap never turns a non-palindrome into a match.
+// Reverses the decimal digits. Only a ten-digit number that is no palindrome can wrap while
+// reversed, and its wrapped reversal never equals it, so the test stays exact.
 bool symm(unsigned int n)
 {
     unsigned int i = n;
@@ -27,6 +27,6 @@ int main()
         symm(static_cast<unsigned int>(cube)))
         std::cout << "m=" << m << "   m*m=" << square << "   m*m*m=" << cube << std::endl;
     else
-        std::cout << m << "is not PALINDROMES";
+        std::cout << m << "is not PALINDROMES";  // no space and no line end, as in the exercise
     return 0;
 }

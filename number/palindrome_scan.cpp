@@ -2,8 +2,8 @@
 // powers taken as unsigned 32-bit products.
 #include <iostream>
 
-// Reverses the decimal digits; a ten-digit number that wraps while reversed cannot be a
-// palindrome, so the wrap never turns a non-palindrome into a match.
+// Reverses the decimal digits. Only a ten-digit number that is no palindrome can wrap while
+// reversed, and its wrapped reversal never equals it, so the test stays exact.
 bool symm(unsigned int n)
 {
     unsigned int i = n;
@@ -17,7 +17,8 @@ bool symm(unsigned int n)
 
 int main()
 {
-    // The cube wraps from m = 1626 on, beyond every m whose square is a palindrome.
+    // The cube wraps from m = 1626 on, beyond every m here whose square is a palindrome (the
+    // last is 1111), so the wrap changes nothing.
     for (unsigned int m = 11; m <= 1999; m++) {
         if (symm(m) && symm(m * m) && symm(m * m * m))
             std::cout << "m=" << m << "   m*m=" << m * m << "   m*m*m=" << m * m * m << std::endl;

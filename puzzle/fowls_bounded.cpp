@@ -3,6 +3,7 @@
 // that can still make up the number of fowls; each solution names the pass that found it.
 #include <iostream>
 
+// the exercise's own name; declared ahead of main and defined after it, as in the exercise
 void buyChicken(int money, int fowls);
 
 int main()
@@ -15,14 +16,14 @@ int main()
 
 void buyChicken(int money, int fowls)
 {
-    int roosterBound = money / 3;
-    int henBound = money / 5;
+    int rooster_bound = money / 3;
+    int hen_bound = money / 5;
     // Even with the most roosters and hens the money allows, this many chicks are still needed.
-    int chickStart = fowls - roosterBound - henBound;
+    int chick_start = fowls - rooster_bound - hen_bound;
     int step = 0;
-    for (int rooster = 0; rooster <= roosterBound; rooster++) {
-        for (int hen = 0; hen <= henBound; hen++) {
-            for (int chick = chickStart; chick <= fowls; chick++) {
+    for (int rooster = 0; rooster <= rooster_bound; rooster++) {
+        for (int hen = 0; hen <= hen_bound; hen++) {
+            for (int chick = chick_start; chick <= fowls; chick++) {
                 if (chick % 3 == 0 && rooster + hen + chick == fowls && 3 * rooster + 5 * hen + chick / 3 == money)
                     std::cout << "公鸡: " << rooster << " 母鸡: " << hen << " 小鸡: " << chick << " 第 " << step
                               << "有结果" << std::endl;

@@ -3,6 +3,7 @@
 // solution names the pass that found it, and the number of passes made is shown at the end.
 #include <iostream>
 
+// the exercise's own name; declared ahead of main and defined after it, as in the exercise
 void buyChicken(int money, int fowls);
 
 int main()
@@ -15,11 +16,11 @@ int main()
 
 void buyChicken(int money, int fowls)
 {
-    int roosterBound = money / 3;
-    int henBound = money / 5;
+    int rooster_bound = money / 3;
+    int hen_bound = money / 5;
     int step = 0;
-    for (int rooster = 0; rooster <= roosterBound; rooster++) {
-        for (int hen = 0; hen <= henBound; hen++) {
+    for (int rooster = 0; rooster <= rooster_bound; rooster++) {
+        for (int hen = 0; hen <= hen_bound; hen++) {
             for (int chick = 0; chick <= fowls; chick++) {
                 if (chick % 3 == 0 && rooster + hen + chick == fowls && 3 * rooster + 5 * hen + chick / 3 == money)
                     std::cout << "公鸡: " << rooster << " 母鸡: " << hen << " 小鸡: " << chick << " 第 " << step

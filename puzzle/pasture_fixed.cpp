@@ -9,7 +9,7 @@ int main()
     int difference = eaten - 400;
     int growth = difference / 20;
     int herd = 60;
-    int days = 400 / (herd - growth);
+    int days = 400 / (herd - growth);  // the number 400, not difference: as in the exercise
     std::cout << "t:" << days << std::endl;
     return 0;
 }

@@ -14,6 +14,7 @@ const Dialogue xor_swap_cases[] = {
     {"zero_and_negative", "0 -1\n", asks + "x = 0y = -1\nx = -1y = 0\n"},
     // A number never read stays 0 and is exchanged like any other.
     {"input_ends_after_x", "3\n", asks + "x = 3y = 0\nx = 0y = 3\n"},
+    {"no_input", "", asks + "x = 0y = 0\nx = 0y = 0\n"},
 };
 DIALOGUE_TESTS(xor_swap, xor_swap_cases);
 
@@ -30,6 +31,7 @@ const Dialogue sign_compare_cases[] = {
     {"extremes_wrap", "2147483647 -2147483648\n", "符号位0\n较大位-2147483648\n"},
     {"input_ends_after_first", "7\n", "符号位1\n较大位7\n"},
     {"input_ends_after_first_negative", "-7\n", "符号位0\n较大位0\n"},
+    {"no_input", "", "符号位1\n较大位0\n"},
 };
 DIALOGUE_TESTS(sign_compare, sign_compare_cases);
 
@@ -48,6 +50,7 @@ const Dialogue shift_pair_cases[] = {
     {"int_extremes", "2147483647 -2147483648\n", "left-4right-536870912"},
     {"int_extremes_swapped", "-2147483648 2147483647\n", "left0right536870911"},
     {"input_ends_after_first", "3\n", "left12right0"},
+    {"no_input", "", "left0right0"},
 };
 DIALOGUE_TESTS(shift_pair, shift_pair_cases);
 
@@ -57,6 +60,7 @@ const Dialogue bitwise_ops_cases[] = {
     {"zeros", "0 0\n", "&0    |0      ^0      ~-1"},
     {"int_extremes", "-2147483648 2147483647\n", "&0    |-1      ^-1      ~2147483647"},
     {"input_ends_after_first", "12\n", "&0    |12      ^12      ~-13"},
+    {"no_input", "", "&0    |0      ^0      ~-1"},
 };
 DIALOGUE_TESTS(bitwise_ops, bitwise_ops_cases);
 

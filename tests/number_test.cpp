@@ -33,6 +33,7 @@ const Dialogue gcd_lcm_cases[] = {
     {"product_wraps", "50000 60000\n", gcd_lcm_lines("50000", "60000", "10000", "-129496")},
     {"product_wraps_to_zero", "65536 65536\n", gcd_lcm_lines("65536", "65536", "65536", "0")},
     {"product_just_in_range", "46340 46341\n", gcd_lcm_lines("46340", "46341", "1", "2147441940")},
+    {"input_ends_at_once", "", gcd_lcm_lines("0", "0", "0", "0")},
     {"input_ends_after_first", "12", gcd_lcm_lines("12", "0", "12", "0")},
 };
 DIALOGUE_TESTS(gcd_lcm, gcd_lcm_cases);
@@ -50,7 +51,10 @@ const Dialogue gcd_lcm_ordered_cases[] = {
     {"product_wraps", "50000 60000\n", ordered_lines("10000", "-129496")},
     {"one_negative", "-4 6\n", ordered_lines("2", "-12")},
     {"both_negative", "-6 -4\n", ordered_lines("-2", "-12")},
-    // A 0 as the smaller number leaves nothing to divide by: the other number is the divisor.
+    // Only the exchange decides the sign here: 6 goes first, and -6 divides it evenly.
+    {"negative_and_its_opposite", "-6 6\n", ordered_lines("-6", "6")},
+    // A 0 as the smaller number would be the divisor: the other number is taken instead. Beside a
+    // negative number the 0 is the larger one, and the first remainder is 0 at once.
     {"zero_second", "12 0\n", ordered_lines("12", "0")},
     {"zero_first", "0 12\n", ordered_lines("12", "0")},
     {"two_zeros", "0 0\n", ordered_lines("0", "0")},
@@ -59,6 +63,7 @@ const Dialogue gcd_lcm_ordered_cases[] = {
     // The smallest int divided by -1 wraps to itself, its remainder is 0.
     {"smallest_int_and_minus_one", "-2147483648 -1\n", ordered_lines("-1", "-2147483648")},
     {"minus_one_and_smallest_int", "-1 -2147483648\n", ordered_lines("-1", "-2147483648")},
+    {"input_ends_at_once", "", ordered_lines("0", "0")},
     {"input_ends_after_first", "12", ordered_lines("12", "0")},
 };
 DIALOGUE_TESTS(gcd_lcm_ordered, gcd_lcm_ordered_cases);
@@ -71,6 +76,9 @@ std::vector<Dialogue> positive_loop_cases(const std::string& prompt)
     return {
         {"smaller_first", "12 18\n", line("6")},
         {"larger_first", "18\n12\n", line("6")},
+        // No common divisor: the loop runs on until the remainder 1 has become the first.
+        {"coprime", "3 2\n", line("1")},
+        {"coprime_smaller_first", "2 3\n", line("1")},
         {"zero_second", "12 0\n", line("12")},
         {"zero_first", "0 12\n", line("12")},
         {"two_zeros", "0 0\n", line("0")},
@@ -79,6 +87,7 @@ std::vector<Dialogue> positive_loop_cases(const std::string& prompt)
         {"negative_first_remainder_ends", "-4 6\n", line("6")},
         {"negative_first_divisible", "-12 6\n", line("6")},
         {"smallest_int_first", "-2147483648 -1\n", line("-2147483648")},
+        {"input_ends_at_once", "", line("0")},
         {"input_ends_after_first", "12", line("12")},
     };
 }
@@ -99,8 +108,11 @@ const Dialogue gcd_scanf_cases[] = {
     {"two_zeros", "0 0\n", scanf_line("0")},
     {"one_negative", "-4 6\n", scanf_line("2")},
     {"both_negative", "-6 -4\n", scanf_line("-2")},
+    // Only the exchange decides the sign here: 6 goes first, and -6 divides it evenly.
+    {"negative_and_its_opposite", "-6 6\n", scanf_line("-6")},
     {"smallest_int_and_minus_one", "-2147483648 -1\n", scanf_line("-1")},
     {"minus_one_and_smallest_int", "-1 -2147483648\n", scanf_line("-1")},
+    {"input_ends_at_once", "", scanf_line("0")},
     {"input_ends_after_first", "12", scanf_line("12")},
     {"letters_leave_zeros", "x\n", scanf_line("0")},
 };
@@ -125,6 +137,7 @@ const Dialogue palindrome_input_cases[] = {
     {"thousand_and_one", "1001\n", m_prompt + powers_line("1001", "1002001", "1003003001")},
     // Each failure stops at the first test that fails, and the text ends the output.
     {"cube_not_palindrome", "3\n", m_prompt + "3is not PALINDROMES"},
+    {"square_not_palindrome_cube_is", "7\n", m_prompt + "7is not PALINDROMES"},
     {"two_digit_cube_fails", "22\n", m_prompt + "22is not PALINDROMES"},
     {"square_palindrome_cube_not", "121\n", m_prompt + "121is not PALINDROMES"},
     {"number_not_palindrome", "12\n", m_prompt + "12is not PALINDROMES"},
@@ -188,6 +201,7 @@ const Dialogue binary_to_decimal_cases[] = {
     {"smallest_int", "-2147483648\n", binary_prompt + "-2560\n"},
     // Read into 32 bits: a number beyond them is taken as the largest one.
     {"beyond_32_bits", "99999999999\n", binary_prompt + "2559\n"},
+    {"input_ends_at_once", "", binary_prompt + "0\n"},
 };
 DIALOGUE_TESTS(binary_to_decimal, binary_to_decimal_cases);
 
@@ -207,6 +221,7 @@ const Dialogue decimal_to_binary_cases[] = {
     {"eleventh_digit_wraps_plus_one", "1025\n", decimal_prompt + "1410065409\n"},
     {"sum_wraps_negative", "2047\n", decimal_prompt + "-1773790777\n"},
     {"negative_eleventh_digit_wraps", "-1024\n", decimal_prompt + "-1410065408\n"},
+    {"input_ends_at_once", "", decimal_prompt + "0\n"},
 };
 DIALOGUE_TESTS(decimal_to_binary, decimal_to_binary_cases);
 

@@ -36,16 +36,22 @@ const Dialogue pasture_input_cases[] = {
     {"negative_growth_truncated_toward_zero", "5 3 2 5 1\n", prompts + "day3:7\n"},
     {"negative_result_truncated_toward_zero", "5 3 2 5 -6\n", prompts + "day3:-5\n"},
     {"herd_smaller_than_growth", "10 20 15 10 4\n", prompts + "day3:-100\n"},
+    // Days one apart divide by -1: a growth of (50 - 54) / -1 = 4, then 5 x 6 / 3 = 10.
+    {"days_one_apart", "10 5 9 6 7\n", prompts + "day3:10\n"},
     // The smallest int divided by -1 wraps to itself, with no trap: in the growth here ...
     {"growth_of_smallest_int_by_minus_1", "-2147483648 1 0 2 1\n", prompts + "day3:0\n"},
     // ... and in the result here (growth and standing grass both wrap to the smallest int).
     {"result_of_smallest_int_by_minus_1", "1073741824 2 0 1 2147483647\n", prompts + "day3:-2147483648\n"},
     {"equal_days_refused", "10 20 15 20 25\n", prompts, 1, "day1 与 day2 不能相等"},
     {"third_herd_equal_to_growth_refused", "10 20 15 10 5\n", prompts, 1, "cow3 不能等于草每天的生长量 5"},
-    // Input that ends early leaves zeros: 200 / 20 is a growth of 10, with no grass standing ...
+    // Input that ends early leaves zeros: a third herd of none gives 100 / (0 - 5) ...
+    {"input_ends_after_four_answers", "10 20 15 10\n", prompts + "day3:-20\n"},
+    // ... a growth of 200 / 20 = 10 leaves no grass standing ...
+    {"input_ends_after_three_answers", "10 20 15\n", prompts + "day3:0\n"},
     {"input_ends_after_two_answers", "10 20\n", prompts + "day3:0\n"},
-    // ... or days that are equal.
+    // ... or the days are equal.
     {"input_ends_after_one_answer", "10\n", prompts, 1, "day1 与 day2 不能相等"},
+    {"input_ends_at_once", "", prompts, 1, "day1 与 day2 不能相等"},
 };
 DIALOGUE_TESTS(pasture_input, pasture_input_cases);
 

@@ -13,6 +13,7 @@ int f()
 
 int main()
 {
+    // main's own b and c: f's locals of the same names never touch them, the exercise's lesson.
     int b = 0;
     int c = 1;
     for (int i = 1; i <= 3; i++)

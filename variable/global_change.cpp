@@ -10,6 +10,7 @@ void change(int first, int second, int copy_of_x)
 {
     copy_of_x = copy_of_x + 1;
     y = y + 1;
+    // An exchange of two copies, lost when the call returns: the lesson of the exercise.
     int temp = first;
     first = second;
     second = temp;

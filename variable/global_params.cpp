@@ -7,7 +7,7 @@ int x = 1;
 // Exchanges a copy with the caller's variable, so the caller sees only half of the exchange.
 void change(int copy, int& referred, int copy_of_x)
 {
-    copy_of_x = copy_of_x + 1;
+    copy_of_x = copy_of_x + 1;  // the global x itself never changes: the lesson of the exercise
     int temp = copy;
     copy = referred;
     referred = temp;

@@ -2,11 +2,11 @@
 // global's value is never seen.
 #include <cstdio>
 
-int a = 100;
+int a = 100;  // hidden in main and never read: the lesson of the exercise
 
 int main()
 {
     int a = 10;
-    printf("a = %d\n", a);
+    std::printf("a = %d\n", a);
     return 0;
 }

@@ -12,9 +12,9 @@ struct Student {
 
 int main()
 {
-    // Value-initialised, so answers missing at the end of input leave 0 and an empty name.
+    // Value-initialised, so answers never read leave 0, the zero character and an empty name.
     Student student{};
-    std::cout << "Enter the stu's' number:";
+    std::cout << "Enter the stu's' number:";  // the exercise's own prompt, second apostrophe and all
     std::cin >> student.number;
     std::cout << "Enter the stu's name: ";
     std::cin >> student.name;
