@@ -29,7 +29,7 @@ const char pause_message[] = "请按任意键继续. . . ";
 
 termios saved_terminal;
 const int fatal_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-struct sigaction saved_actions[sizeof fatal_signals / sizeof fatal_signals[0]];
+struct sigaction saved_actions[std::size(fatal_signals)];
 
 // A signal during the wait must not leave the user's terminal without echo.
 extern "C" void restore_terminal_and_reraise(int sig)

@@ -2,6 +2,7 @@
 // and, on a pseudo-terminal, a pause that goes on at a single keypress without echoing it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <termios.h>
 
@@ -18,6 +19,8 @@ struct Redirected {
     std::string input;
     std::string output;
 };
+
+void PrintTo(const Redirected& r, std::ostream* out) { *out << r.name; }
 
 class RedirectedConsole : public testing::TestWithParam<Redirected> {};
 
@@ -41,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(console, RedirectedConsole, testing::ValuesIn(redirecte
 
 TEST(TerminalConsole, PauseGoesOnAtOneKeyWithoutEcho)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS();
     Terminal terminal("search_menu");
     ASSERT_TRUE(terminal.started());
     ASSERT_TRUE(terminal.wait_for("请选择需要的服务：")) << readable(terminal.screen());

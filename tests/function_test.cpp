@@ -136,6 +136,7 @@ TEST(swap_by_pointer, ExchangesTheNumbersAndShowsTheirAddresses)
         {"-2147483648\n2147483647\n", "x = 2147483647;y = -2147483648\n"},
         {"3 5\n", "x = 5;y = 3\n"},
         {"3\n", "x = 0;y = 3\n"},
+        {"", "x = 0;y = 0\n"},
     };
     for (const auto& run : runs)
         expect_with_addresses("swap_by_pointer", run.input,
@@ -165,7 +166,10 @@ TEST(ref_and_pointer, ReferenceSharesTheAddressPointerHasItsOwn)
         EXPECT_LE(digits.size(), std::to_string(UINTPTR_MAX).size()) << name << ": " << digits;
 #if defined(__linux__) && defined(__x86_64__)
         // The stack lies far above 4 GiB here, so a 32-bit format would have cut these short.
-        EXPECT_GT(std::stoull(digits), 0xFFFFFFFFull) << name << ": " << digits;
+        // A Windows program's stack lies low, below 4 GiB.
+        if (!windows_programs()) {
+            EXPECT_GT(std::stoull(digits), 0xFFFFFFFFull) << name << ": " << digits;
+        }
 #endif
     }
 }
@@ -190,6 +194,7 @@ TEST(ref_alias, EndsAfterATypedLineWritingNothingMore)
 // On a terminal the one character arrives only once the line is ended.
 TEST(ref_alias, WaitsOnATerminalUntilEnter)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS();
     Terminal terminal("ref_alias");
     ASSERT_TRUE(terminal.started());
     ASSERT_TRUE(terminal.wait_for("bunnies address = ")) << readable(terminal.screen());
@@ -241,6 +246,7 @@ const Dialogue nested_calls_cases[] = {
     {"square_wraps_to_zero", "65536 1\n", sum_of_squares("1")},
     {"smallest_int_squared_wraps_to_zero", "-2147483648 -2147483648\n", sum_of_squares("0")},
     {"input_ends_after_a", "5\n", sum_of_squares("25")},
+    {"no_input", "", sum_of_squares("0")},
 };
 DIALOGUE_TESTS(nested_calls, nested_calls_cases);
 
@@ -269,10 +275,11 @@ const Dialogue power_reuse_cases[] = {
     {"negative_count_below_the_double_range", "10\n-400\n", power_of("0")},
     {"both_on_one_line", "2 10\n", power_of("1024")},
     {"input_ends_after_base", "7\n", power_of("1")},
+    {"no_input", "", power_of("1")},
     // The longest countdowns: 2147483647 and 2147483648 multiplications.
-    {"largest_count", "1\n2147483647\n", power_of("1")},
-    {"largest_count_odd_sign", "-1\n2147483647\n", power_of("-1")},
-    {"smallest_count", "-1\n-2147483648\n", power_of("1")},
+    {"largest_count", "1\n2147483647\n", power_of("1"), 0, {}, long_run},
+    {"largest_count_odd_sign", "-1\n2147483647\n", power_of("-1"), 0, {}, long_run},
+    {"smallest_count", "-1\n-2147483648\n", power_of("1"), 0, {}, long_run},
 };
 DIALOGUE_TESTS(power_reuse, power_reuse_cases);
 
@@ -281,7 +288,7 @@ const SweepTarget sweep[] = {
     {"swap_by_pointer", "3\n5\n"},
     {"ref_alias", "x\n"},
     {"nested_calls", "3 4\n"},
-    {"power_reuse", "2\n10\n"},
+    {"power_reuse", "2\n10\n", long_run},  // the largest and smallest ints as counts
 };
 HOSTILE_INPUT_SWEEP(function, sweep);
 

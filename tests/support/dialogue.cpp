@@ -3,6 +3,11 @@
 #include "run.h"
 #include "text.h"
 
+void PrintTo(const ProgramDialogue& c, std::ostream* out)
+{
+    *out << c.program << "/" << c.dialogue.name;
+}
+
 std::vector<ProgramDialogue> for_program(const std::string& program, const std::vector<Dialogue>& cases)
 {
     std::vector<ProgramDialogue> all;
@@ -21,7 +26,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DialogueTest);
 TEST_P(DialogueTest, Run)
 {
     const ProgramDialogue& c = GetParam();
-    const Outcome outcome = run_program(c.program, c.dialogue.input);
+    const Outcome outcome = run_program(c.program, c.dialogue.input, c.dialogue.limits);
     ASSERT_TRUE(!outcome.timed_out && outcome.signal == 0 && !outcome.output_capped)
         << c.program << ": " << describe_end(outcome) << "\nstandard error:\n" << readable(outcome.err);
     EXPECT_TRUE(same_text(c.dialogue.output, outcome.out));

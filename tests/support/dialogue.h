@@ -7,12 +7,16 @@
 //   DIALOGUE_TESTS(search_menu, cases);
 //
 // The expected texts are literals of a test source compiled like the programs, so they are in
-// the console charset too. ctest names the cases <program>/Dialogue.Run/<case>.
+// the console charset too. ctest names the cases <program>/DialogueTest.Run/<case>; run one
+// program's with `ctest --preset default -R <program>`.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "run.h"
 
 struct Dialogue {
     std::string name;    // letters, digits and underscores
@@ -20,12 +24,16 @@ struct Dialogue {
     std::string output;  // standard output, byte for byte
     int status = 0;      // exit status
     std::string error = {};  // text standard error must hold; empty: standard error stays empty
+    RunLimits limits = {};   // long_run for the few that compute for seconds
 };
 
 struct ProgramDialogue {
     std::string program;
     Dialogue dialogue;
 };
+
+// A failure names its case, "search_menu/hit", instead of dumping the object's bytes.
+void PrintTo(const ProgramDialogue& c, std::ostream* out);
 
 std::vector<ProgramDialogue> for_program(const std::string& program, const std::vector<Dialogue>& cases);
 std::string dialogue_name(const testing::TestParamInfo<ProgramDialogue>& info);

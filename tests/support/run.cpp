@@ -13,11 +13,19 @@
 #include <unistd.h>
 #include <vector>
 
+namespace {
+
+bool is_path(const std::string& program) { return program.find('/') != std::string::npos; }
+
+}  // namespace
+
+bool windows_programs() { return WINDOWS_PROGRAMS; }
+
 std::string program_path(const std::string& program)
 {
-    if (program.find('/') != std::string::npos)
-        return program;  // a path already, such as a test's own helper program
-    return std::string(PROGRAM_DIR) + "/" + program;
+    if (is_path(program))
+        return program;
+    return std::string(PROGRAM_DIR) + "/" + program + (windows_programs() ? ".exe" : "");
 }
 
 bool has_sanitizer_report(const std::string& err)
@@ -56,12 +64,24 @@ void set_sanitizer_options()
     setenv("UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1", 0);
 }
 
+// A Windows console in text mode ends every line in CR LF; the line end is what is compared.
+std::string with_lf_line_ends(const std::string& text)
+{
+    std::string lf;
+    lf.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            lf += text[i];
+    return lf;
+}
+
 }  // namespace
 
 Outcome run_program(const std::string& program, const std::string& input, RunLimits limits)
 {
     std::signal(SIGPIPE, SIG_IGN);  // a program may end before it has read all its input
     const std::string path = program_path(program);
+    const bool launched = windows_programs() && !is_path(program);
 
     int in[2], out[2], err[2];
     check(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
@@ -74,7 +94,10 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
         set_sanitizer_options();
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        if (launched)
+            execl(PROGRAM_LAUNCHER, PROGRAM_LAUNCHER, path.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);
@@ -161,5 +184,9 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
         outcome.exit_status = WEXITSTATUS(status);
     else if (WIFSIGNALED(status) && !outcome.timed_out && !outcome.output_capped)
         outcome.signal = WTERMSIG(status);
+    if (launched) {
+        outcome.out = with_lf_line_ends(outcome.out);
+        outcome.err = with_lf_line_ends(outcome.err);
+    }
     return outcome;
 }

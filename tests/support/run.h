@@ -1,5 +1,7 @@
 // Runs one built program as a process of its own, feeding it standard input and collecting what
-// it writes, with a time limit.
+// it writes, with a time limit. The programs are this build's own or, when the tests are
+// configured with TEST_WINDOWS_PROGRAMS, the .exe programs of a Windows build run through a
+// launcher such as wine64.
 #pragma once
 
 #include <cstddef>
@@ -17,11 +19,21 @@ struct Outcome {
 // Plain numbers rather than <chrono>: test sources are compiled with the console charset, and
 // <chrono> holds a literal (µs) that GBK cannot carry.
 struct RunLimits {
-    int milliseconds = 20000;
+    int milliseconds = 20000;  // ample for a dialogue, and still an end for a program that hangs
     std::size_t output = 64u << 20;
 };
 
-// Path of a program of the project, built into the programs' folder; a path is kept as it is.
+// For the few dialogues that compute for seconds even in an optimised build (two thousand million
+// multiplications, say): room for an unoptimised or sanitized build on a busy machine.
+inline constexpr RunLimits long_run{180000};
+
+// True when the programs under test are those of a Windows build: their lines end in CR LF, which
+// run_program turns into LF, and the command interpreter's own text for PAUSE and CLS is the
+// platform's rather than the stand-in's.
+bool windows_programs();
+
+// Path of a program of the project in the folder of the programs under test; a path (a test's own
+// helper program) is kept as it is.
 std::string program_path(const std::string& program);
 
 Outcome run_program(const std::string& program, const std::string& input, RunLimits limits = {});
@@ -29,5 +41,5 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
 // A sanitizer's report in what a program wrote on standard error.
 bool has_sanitizer_report(const std::string& err);
 
-// Describes how a run ended, for failure messages: "exit status 0", "signal 11", ...
+// Describes how a run ended, for failure messages: "exit status 0", "ended by signal 11", ...
 std::string describe_end(const Outcome& outcome);

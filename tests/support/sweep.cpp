@@ -6,6 +6,8 @@
 #include "run.h"
 #include "text.h"
 
+void PrintTo(const SweepTarget& target, std::ostream* out) { *out << target.program; }
+
 std::string sweep_name(const testing::TestParamInfo<SweepTarget>& info)
 {
     return info.param.program;
@@ -53,9 +55,10 @@ std::vector<std::string> cut_offs(const std::string& valid)
     return cuts;
 }
 
-void survives(const std::string& program, const std::string& what, const std::string& input)
+void survives(const SweepTarget& target, const std::string& what, const std::string& input)
 {
-    const Outcome outcome = run_program(program, input);
+    const std::string& program = target.program;
+    const Outcome outcome = run_program(program, input, target.limits);
     const bool ended_well = !outcome.timed_out && outcome.signal == 0 &&
                             (outcome.output_capped || outcome.exit_status == 0 ||
                              (outcome.exit_status == 1 && !outcome.err.empty()));
@@ -72,7 +75,7 @@ TEST_P(HostileInput, Survives)
 {
     const SweepTarget& target = GetParam();
     for (const auto& [what, input] : hostile_inputs())
-        survives(target.program, what, input);
+        survives(target, what, input);
     for (const std::string& cut : cut_offs(target.valid_input))
-        survives(target.program, "the valid input cut after " + std::to_string(cut.size()) + " bytes", cut);
+        survives(target, "the valid input cut after " + std::to_string(cut.size()) + " bytes", cut);
 }

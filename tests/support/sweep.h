@@ -11,12 +11,19 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+
+#include "run.h"
 
 struct SweepTarget {
     std::string program;
     std::string valid_input;  // a whole valid dialogue; the sweep also runs its prefixes
+    RunLimits limits = {};    // for each run: long_run where a hostile number makes it compute for seconds
 };
+
+// A failure names the program instead of dumping the object's bytes.
+void PrintTo(const SweepTarget& target, std::ostream* out);
 
 std::string sweep_name(const testing::TestParamInfo<SweepTarget>& info);
 

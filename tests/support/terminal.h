@@ -1,9 +1,18 @@
 // A program running on a pseudo-terminal, driven as a user at the keyboard would drive it.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/types.h>
 #include <termios.h>
+
+#include "run.h"
+
+// A terminal test of a program drives this build's own program; a Windows build's programs run
+// under a launcher on pipes, so these tests do not apply to them and say so.
+#define SKIP_FOR_WINDOWS_PROGRAMS()                                                                \
+    if (windows_programs())                                                                        \
+    GTEST_SKIP() << "a Windows build's programs are tested on pipes only, not on a pseudo-terminal"
 
 class Terminal {
 public:

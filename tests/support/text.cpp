@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <iconv.h>
 #include <sstream>
+#include <vector>
+
+#include "run.h"
 
 namespace {
 
@@ -66,11 +69,10 @@ std::string readable(const std::string& console_text)
     return shown;
 }
 
-testing::AssertionResult same_text(const std::string& expected, const std::string& actual)
-{
-    if (expected == actual)
-        return testing::AssertionSuccess();
+namespace {
 
+testing::AssertionResult differs(const std::string& expected, const std::string& actual)
+{
     const auto [e, a] = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
     const auto offset = static_cast<std::size_t>(e - expected.begin());
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(expected.begin(), e, '\n'));
@@ -89,4 +91,78 @@ testing::AssertionResult same_text(const std::string& expected, const std::strin
     report << "\nexpected (" << expected.size() << " bytes):\n" << readable(expected)
            << "\nactual (" << actual.size() << " bytes):\n" << readable(actual) << "\n";
     return testing::AssertionFailure() << report.str();
+}
+
+// The expected text cut at the stand-in's command texts.
+std::vector<std::string> around_commands(const std::string& expected)
+{
+    std::vector<std::string> pieces{""};
+    for (std::size_t at = 0; at < expected.size();) {
+        bool command = false;
+        for (const std::string* text : {&stand_in_pause_text(), &stand_in_clear_text()})
+            if (expected.compare(at, text->size(), *text) == 0) {
+                pieces.emplace_back();
+                at += text->size();
+                command = true;
+                break;
+            }
+        if (!command)
+            pieces.back() += expected[at++];
+    }
+    return pieces;
+}
+
+// Each piece in turn, the first at the start and the last at the end unless the span leaves them
+// open; between two pieces anything at all. Zero when the output matches, else the piece that is
+// not where it should be, counted from 1.
+std::size_t missing_piece(const std::vector<std::string>& pieces, const std::string& actual, Span span)
+{
+    const bool open_start = span != Span::whole;
+    const bool open_end = span == Span::part;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& piece = pieces[i];
+        const bool first = i == 0;
+        const bool last = i + 1 == pieces.size();
+        std::size_t where = std::string::npos;
+        if (last && !open_end) {
+            if (actual.size() >= at + piece.size() && actual.ends_with(piece))
+                where = actual.size() - piece.size();
+            if (first && !open_start && where != 0)
+                where = std::string::npos;
+        } else if (first && !open_start) {
+            where = actual.starts_with(piece) ? 0 : std::string::npos;
+        } else {
+            where = actual.find(piece, at);
+        }
+        if (where == std::string::npos)
+            return i + 1;
+        at = where + piece.size();
+    }
+    return 0;
+}
+
+}  // namespace
+
+testing::AssertionResult same_text(const std::string& expected, const std::string& actual, Span span)
+{
+    const std::vector<std::string> pieces =
+        windows_programs() ? around_commands(expected) : std::vector<std::string>{expected};
+    const std::size_t missing = missing_piece(pieces, actual, span);
+    if (missing == 0)
+        return testing::AssertionSuccess();
+    if (pieces.size() > 1)
+        return testing::AssertionFailure()
+               << "the output differs from the expected text in its own bytes around the " << pieces.size() - 1
+               << " console command(s), whose text is the platform's and is not compared; piece " << missing
+               << " of " << pieces.size() << " is not where it should be:\n"
+               << readable(pieces[missing - 1]) << "\nexpected:\n"
+               << readable(expected) << "\nactual:\n"
+               << readable(actual) << "\n";
+    if (span == Span::whole)
+        return differs(expected, actual);
+    return testing::AssertionFailure() << "the output does not " << (span == Span::end ? "end with" : "hold")
+                                       << " the expected text:\n"
+                                       << readable(expected) << "\nactual (" << actual.size() << " bytes):\n"
+                                       << readable(actual) << "\n";
 }
