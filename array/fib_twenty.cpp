@@ -4,13 +4,14 @@
 
 int main()
 {
-    int a[20] = {};
+    const int size = 20;
+    int a[size] = {};
     a[0] = 1;
     a[1] = 1;
-    for (int i = 2; i <= 19; i++)
+    for (int i = 2; i < size; i++)
         a[i] = a[i - 2] + a[i - 1];
-    for (int i = 0; i < 20; i++) {
-        if ((i + 1) % 5 == 0)
+    for (int i = 0; i < size; i++) {
+        if ((i + 1) % 5 == 0)  // before the 5th, 10th, ... number and never at the end: as in the exercise
             std::putchar('\n');
         std::printf("%8d", a[i]);
     }

@@ -4,14 +4,15 @@
 
 int main()
 {
-    const int slots = 102;  // slot 0 unused, the queue in 1 to n
+    const int slots = 102;  // the queue in 1 to n; slot 0 is outside it
     int a[slots] = {};
     int n = 0;
     int p = 0;
     std::cout << "请输入一个数n：";
     std::cin >> n;
+    // A larger count would read numbers past the end of the array.
     if (n > slots - 1) {
-        std::cerr << "队伍的人数最多为 " << slots - 1 << "，不能是 " << n << "。" << std::endl;
+        std::cerr << "元素个数 " << n << " 太多：数组最多存放 " << slots - 1 << " 个元素。" << std::endl;
         return 1;
     }
     std::cout << "输入数组:";
@@ -28,7 +29,7 @@ int main()
     // not run and the shortened count drops the last one.
     for (int i = p; i < n; i++)
         a[i] = a[i + 1];
-    // An empty queue stays empty: decreasing the smallest int would wrap to the largest.
+    // Decreasing the smallest int would wrap to the largest, so a count of 0 or less stays as it is.
     if (n > 0)
         n--;
     std::cout << "删除后队伍:";

@@ -10,7 +10,12 @@ int main()
     int p = 0;
     std::cout << "请输入一个数n：";
     std::cin >> n;
-    if (n < 0 || n > slots - 2) {
+    // A larger count would shift the last number past the end of the array.
+    if (n > slots - 2) {
+        std::cerr << "元素个数 " << n << " 太多：数组最多存放 " << slots - 2 << " 个元素。" << std::endl;
+        return 1;
+    }
+    if (n < 0) {
         std::cerr << "队伍的人数应在 0 到 " << slots - 2 << " 之间，不能是 " << n << "。" << std::endl;
         return 1;
     }
@@ -25,7 +30,7 @@ int main()
         return 1;
     }
     // Everything from p on moves one slot back, the last number into slot n + 1, from where it
-    // takes slot p. A position behind the queue moves nothing and the queue stays as typed.
+    // takes slot p. A position behind the queue touches none of its slots: it stays as typed.
     for (int i = n; i >= p; i--)
         a[i + 1] = a[i];
     a[p] = a[n + 1];

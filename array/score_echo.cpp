@@ -4,12 +4,13 @@
 
 int main()
 {
-    int a[10] = {};
-    for (int i = 0; i < 10; i++) {
+    const int size = 10;
+    int a[size] = {};
+    for (int i = 0; i < size; i++) {
         std::cout << "请输入第" << i + 1 << "个学生的成绩：";
         std::cin >> a[i];
     }
-    for (int i = 0; i < 10; i++)
+    for (int i = 0; i < size; i++)
         std::cout << "第" << i + 1 << "个学生的成绩是：" << a[i] << std::endl;
     return 0;
 }

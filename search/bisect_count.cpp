@@ -2,7 +2,8 @@
 // key, writes "time" and the count; then the key's index and its position in the array.
 #include <iostream>
 
-// Binary search of the ascending a[0..n-1]: the index of the key, or -1.
+// Binary search of the ascending a[0..n-1]: the index of the key, or -1. A hit first writes
+// "time" and the number of probes, the hit included, with no line end.
 int select_arr(int* a, int n, int key)
 {
     int low = 0;
@@ -25,15 +26,16 @@ int select_arr(int* a, int n, int key)
 
 int main()
 {
-    int a[10] = {};
+    const int size = 10;
+    int a[size] = {};
     int key = 0;
     std::cout << "请输入已经排好的序列10个：" << std::endl;
-    for (int i = 0; i < 10; i++)
+    for (int i = 0; i < size; i++)
         std::cin >> a[i];
     std::cout << "请输入要查询的数字x" << std::endl;
     std::cin >> key;
-    int result = select_arr(a, 10, key);
-    // An absent key shows as index -1 and position 0.
+    int result = select_arr(a, size, key);
+    // An absent key shows as index -1 and position 0; no line end follows, as in the exercise.
     std::cout << key << "在数组中的下标是" << result << "，数组中的第" << result + 1 << "个数字。";
     return 0;
 }

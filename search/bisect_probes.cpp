@@ -2,9 +2,10 @@
 // recode; the key's index and position are followed by that count, 0 after a miss.
 #include <iostream>
 
-int recode[2];  // [1]: probes of a successful search; [0] is not used here
+int recode[2];  // [1]: probes of a hit, printed by main; [0] is never used, as in the exercise
 
-// Binary search of the ascending a[0..n-1]: the index of the key, or -1.
+// Binary search of the ascending a[0..n-1]: the index of the key, or -1. Writes nothing; a hit
+// stores the number of probes, the hit included, in recode[1].
 int select_arr(int* a, int n, int key)
 {
     int low = 0;
@@ -27,16 +28,17 @@ int select_arr(int* a, int n, int key)
 
 int main()
 {
-    int a[10] = {};
+    const int size = 10;
+    int a[size] = {};
     int key = 0;
     std::cout << "请输入已经排好的序列10个：" << std::endl;
-    for (int i = 0; i < 10; i++)
+    for (int i = 0; i < size; i++)
         std::cin >> a[i];
     std::cout << "请输入要查询的数字x" << std::endl;
     std::cin >> key;
-    int result = select_arr(a, 10, key);
+    int result = select_arr(a, size, key);
     // An absent key shows as index -1 and position 0.
     std::cout << key << "在数组中的下标是" << result << "，数组中的第" << result + 1 << "个数字。";
-    std::cout << "二分查找查找次数：" << recode[1] << std::endl;
+    std::cout << "二分查找查找次数：" << recode[1] << std::endl;  // on the result's line, as in the exercise
     return 0;
 }

@@ -2,9 +2,10 @@
 // search menu does, and keeps that count in recode; then the key's index and position.
 #include <iostream>
 
-int recode[4];  // [1]: probes of a successful search; the other elements stay 0
+int recode[4];  // four elements, of which only [1] is ever written: as in the exercise
 
-// Binary search of the ascending a[0..n-1]: the index of the key, or -1.
+// Binary search of the ascending a[0..n-1]: the index of the key, or -1. A hit writes the number
+// of probes, the hit included, and "查找成功！" on lines of their own; a miss writes nothing.
 int select_arr(int* a, int n, int key)
 {
     int low = 0;
@@ -15,7 +16,7 @@ int select_arr(int* a, int n, int key)
         int mid = (low + high) / 2;
         if (a[mid] == key) {
             std::cout << "查找次数：" << count << std::endl;
-            recode[1] = count;
+            recode[1] = count;  // stored for the record, never read: as in the exercise
             std::cout << "查找成功！" << std::endl;
             return mid;
         }
@@ -29,15 +30,16 @@ int select_arr(int* a, int n, int key)
 
 int main()
 {
-    int a[10] = {};
+    const int size = 10;
+    int a[size] = {};
     int key = 0;
     std::cout << "请输入已经排好的序列10个：" << std::endl;
-    for (int i = 0; i < 10; i++)
+    for (int i = 0; i < size; i++)
         std::cin >> a[i];
     std::cout << "请输入要查询的数字x" << std::endl;
     std::cin >> key;
-    int result = select_arr(a, 10, key);
-    // An absent key shows as index -1 and position 0.
+    int result = select_arr(a, size, key);
+    // An absent key shows as index -1 and position 0; no line end follows, as in the exercise.
     std::cout << key << "在数组中的下标是" << result << "，数组中的第" << result + 1 << "个数字。";
     return 0;
 }

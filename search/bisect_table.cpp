@@ -2,10 +2,12 @@
 // then shows the probe count that the search left in recode: 0 unless the key was found.
 #include <iostream>
 
-int recode[2];  // [1]: probes of the last binary hit; [0] is not used here
+int recode[2];  // [1]: probes of a hit, printed by main; [0] is never used, as in the exercise
 
-// Binary search of an ascending array, counting every probe; 1 on a hit, not its index.
-int BinarySerch(int* a, int n, int key)
+// The search menu's binary search, letter for letter: writes the number of probes and the
+// verdict, or only that the key is above the table, and gives 1 on a hit (not its index) or -1.
+// A hit stores its number of probes in recode[1].
+int BinarySerch(int* a, int n, int key)  // the exercise's own spelling
 {
     if (a[n - 1] < key) {
         std::cout << "您输入的元素不存在！" << std::endl;
@@ -19,7 +21,7 @@ int BinarySerch(int* a, int n, int key)
         int mid = (low + high) / 2;
         if (a[mid] == key) {
             std::cout << "查找次数：" << count << std::endl;
-            recode[1] = count;
+            recode[1] = count;  // between its two lines and only on a hit, as in the exercise
             std::cout << "查找成功！" << std::endl;
             return 1;
         }
@@ -35,8 +37,8 @@ int BinarySerch(int* a, int n, int key)
 
 int main()
 {
-    int a[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    int n = 10;
+    const int n = 10;
+    int a[n] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     int key = 0;
     std::cout << "请输入需查找的元素：";
     std::cin >> key;

@@ -7,7 +7,7 @@
 class Solution {
 public:
     // The number of elements equal to k in the ascending vector data; 0 when there is none.
-    int GetNumberOfK(std::vector<int> data, int k)
+    int GetNumberOfK(std::vector<int> data, int k)  // by value, as in the exercise: each call works on a copy
     {
         const int size = static_cast<int>(data.size());
         if (size == 0 || data[0] > k || data[size - 1] < k)
@@ -33,6 +33,7 @@ public:
         int count = 1;
         for (int i = mid - 1; i >= 0 && data[i] == k; i--)
             count++;
+        // Compared with the vector's own size, as an unsigned number: as in the exercise.
         for (int i = mid + 1; static_cast<std::size_t>(i) < data.size() && data[i] == k; i++)
             count++;
         return count;
@@ -41,8 +42,9 @@ public:
 
 int main()
 {
-    int numbers[6] = {3, 3, 3, 3, 4, 5};
-    std::vector<int> data(numbers, numbers + 6);
+    const int size = 6;
+    int numbers[size] = {3, 3, 3, 3, 4, 5};
+    std::vector<int> data(numbers, numbers + size);
     Solution solution;
     std::cout << solution.GetNumberOfK(data, 3) << std::endl;
     return 0;

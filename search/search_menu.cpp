@@ -37,8 +37,10 @@ void QKSort(int* a, int low, int high)
     QKSort(a, i + 1, high);
 }
 
-// Sequential search of an ascending array; the steps are the smaller elements passed over.
-int orderSerch(int* a, int n, int key)
+// Sequential search of an ascending array: writes the verdict and the number of steps, the
+// smaller elements passed over, or only that the key is above the table, and gives the index of
+// the key or -1. A hit stores its number of steps in recode[0].
+int orderSerch(int* a, int n, int key)  // the exercise's own spelling
 {
     if (a[n - 1] < key) {
         std::cout << "您输入的元素不存在！" << std::endl;
@@ -51,7 +53,7 @@ int orderSerch(int* a, int n, int key)
         } else if (a[i] == key) {
             std::cout << "顺利查到了，查找成功！" << std::endl;
             std::cout << "查找次数：" << count << std::endl;
-            recode[0] = count;
+            recode[0] = count;  // only on a hit, as in the exercise: a miss keeps the last hit's count
             return i;
         } else {
             std::cout << "没有查找到，查找失败！" << std::endl;
@@ -62,8 +64,10 @@ int orderSerch(int* a, int n, int key)
     return -1;
 }
 
-// Binary search of an ascending array, counting every probe; 1 on a hit, not its index.
-int BinarySerch(int* a, int n, int key)
+// Binary search of an ascending array: writes the number of probes and the verdict, or only
+// that the key is above the table, and gives 1 on a hit (not its index) or -1. A hit stores its
+// number of probes in recode[1].
+int BinarySerch(int* a, int n, int key)  // the exercise's own spelling
 {
     if (a[n - 1] < key) {
         std::cout << "您输入的元素不存在！" << std::endl;
@@ -77,7 +81,7 @@ int BinarySerch(int* a, int n, int key)
         int mid = (low + high) / 2;
         if (a[mid] == key) {
             std::cout << "查找次数：" << count << std::endl;
-            recode[1] = count;
+            recode[1] = count;  // between its two lines and only on a hit, as in the exercise
             std::cout << "查找成功！" << std::endl;
             return 1;
         }
@@ -116,8 +120,8 @@ struct Level {
     ~Level() { --levels; }
 };
 
-// One level of the dialogue: a choice, then the binary search, the sequential search and the
-// count comparison in turn, each of which may open a further level.
+// One level of the dialogue: a choice, then from the part chosen on the binary search, the
+// sequential search and the count comparison in turn; every further menu is a nested level.
 void operation(int* a, int n)
 {
     const Level level;
@@ -128,19 +132,20 @@ void operation(int* a, int n)
     menu();
     count1++;
     std::cout << "请选择需要的服务：" << std::endl;
-    choice = 0;
+    choice = 0;  // set again before the read, as the exercise does
     std::cin >> choice;
     if (choice < 0 || choice > 3) {
         std::cout << "请重新选择：" << std::endl;
-        operation(a, n);
+        operation(a, n);  // the menu again one level deeper, not in a loop: as in the exercise
     }
-    answer = 0;
+    answer = 0;  // cleared before the count line, as the exercise does
     std::cout << "-----" << count1 << std::endl;
     if (count1 > 4) {
         console::system("CLS");
         count1 = 0;
         operation(a, n);
     }
+    // 0 ends the level, and so does a wrong choice once the level it opened has ended.
     if (choice < 1 || choice > 3)
         return;
 
@@ -152,7 +157,7 @@ void operation(int* a, int n)
         std::cout << "请选择是否继续操作：Y/N" << std::endl;
         std::cin >> answer;
         if (answer == 'Y' || answer == 'y')
-            operation(a, n);
+            operation(a, n);  // and on to the sequential search once that level ends, as in the exercise
         else if (answer == 'N' || answer == 'n')
             return;
         else
@@ -167,14 +172,14 @@ void operation(int* a, int n)
         std::cout << "请选择是否继续操作：Y/N" << std::endl;
         std::cin >> answer;
         if (answer == 'Y' || answer == 'y')
-            operation(a, n);
+            operation(a, n);  // and on to the comparison once that level ends, as in the exercise
         else if (answer == 'N' || answer == 'n')
             return;
         else
             std::cout << "输入选择有误!" << std::endl;
     }
 
-    std::cout << "查找查找次数：" << std::endl;
+    std::cout << "查找查找次数：" << std::endl;  // the exercise's own wording
     std::cout << "二分查找查找次数：" << recode[1] << std::endl;
     std::cout << "顺序查找查找次数：" << recode[0] << std::endl;
     std::cout << "请选择是否继续操作：Y/N" << std::endl;
@@ -189,14 +194,15 @@ void operation(int* a, int n)
 
 int main()
 {
-    int a[33] = {2,  4,  5,  1,  7,  8,  0,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19,
-                 18, 6,  55, 33, 44, 32, 78, 76, 65, 46, 99, 33, 66, 77, 67, 43};
-    QKSort(a, 0, 32);
+    const int size = 33;
+    int a[size] = {2,  4,  5,  1,  7,  8,  0,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19,
+                   18, 6,  55, 33, 44, 32, 78, 76, 65, 46, 99, 33, 66, 77, 67, 43};
+    QKSort(a, 0, size - 1);
     std::cout << "库元素：" << std::endl;
-    for (int i = 0; i < 33; i++)
+    for (int i = 0; i < size; i++)
         std::cout << a[i] << "  ";
     std::cout << std::endl;
-    operation(a, 33);
+    operation(a, size);
     console::system("PAUSE");
     return 0;
 }

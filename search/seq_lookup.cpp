@@ -4,14 +4,14 @@
 
 int main()
 {
-    int a[6] = {};  // slots 1 to 5, so that a slot number is the position
+    const int slots = 6;  // 1 to 5 used, so that a slot number is the position
+    int a[slots] = {};
     int key = 0;
-    int found = 0;
-    for (int i = 1; i <= 5; i++)
+    for (int i = 1; i < slots; i++)
         std::cin >> a[i];
     std::cin >> key;
-    found = 0;
-    for (int i = 1; i <= 5; i++) {
+    int found = 0;
+    for (int i = 1; i < slots; i++) {
         if (a[i] == key) {
             std::cout << i << std::endl;
             found = 1;

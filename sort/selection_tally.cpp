@@ -8,12 +8,13 @@
 
 void selectionSort(int* a, int n)
 {
+    const int capacity = 100;
     int compares = 0;
     int moves = 0;
-    int b[100] = {};
-    // The copy has 100 slots; a longer array would be copied past its end.
-    if (n > 100) {
-        std::cerr << "selectionSort 最多排序 100 个数，不能排序 " << n << " 个。" << std::endl;
+    int b[capacity] = {};  // sorted and written in place of the caller's array, as in the exercise
+    // A longer array would be copied past the end of the copy.
+    if (n > capacity) {
+        std::cerr << "元素个数 " << n << " 太多：数组最多存放 " << capacity << " 个元素。" << std::endl;
         std::exit(1);
     }
     for (int i = 0; i < n; i++)
@@ -22,7 +23,7 @@ void selectionSort(int* a, int n)
     for (int i = 0; i < n; i++) {
         int min = b[i];
         int index = i;
-        // From i itself, so each pass also compares its first element with itself.
+        // From i itself, as in the exercise, so each pass also compares its first element with itself.
         for (int j = i; j < n; j++) {
             compares++;
             if (b[j] < min) {
@@ -45,9 +46,10 @@ void selectionSort(int* a, int n)
 
 int main()
 {
-    int a[10] = {10, 56, 73, 9, 15, 36, 22, 89, 115, 3};
-    std::cout << "排序后:" << std::endl;
-    selectionSort(a, 10);
+    const int size = 10;
+    int a[size] = {10, 56, 73, 9, 15, 36, 22, 89, 115, 3};
+    std::cout << "排序后:" << std::endl;  // before the sort, as the heading of its output: as in the exercise
+    selectionSort(a, size);
     console::system("pause");  // its message continues the line of the counts
     return 0;
 }

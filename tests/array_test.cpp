@@ -51,11 +51,12 @@ const Dialogue queue_insert_cases[] = {
     {"count_100_position_1", "100\n" + numbers(1, 100) + "\n1\n", inserted("100 " + numbers(1, 99))},
     {"count_100_position_101", "100\n" + numbers(1, 100) + "\n101\n", inserted(numbers(1, 100))},
     {"negative_count_refused", "-1\n1\n", ask_count, 1, "0 到 100"},
-    {"count_101_refused", "101\n" + numbers(1, 101) + "\n1\n", ask_count, 1, "0 到 100"},
+    {"count_101_refused", "101\n" + numbers(1, 101) + "\n1\n", ask_count, 1, "太多：数组最多存放 100 个元素"},
     {"position_0_refused", queue + "0\n", ask_count + ask_queue + "\n" + ask_insert, 1, "1 到 101"},
     {"position_102_refused", queue + "102\n", ask_count + ask_queue + "\n" + ask_insert, 1, "1 到 101"},
     // The position that is never typed stays 0, which is refused like a typed 0.
     {"input_ends_before_position", queue, ask_count + ask_queue + "\n" + ask_insert, 1, "1 到 101"},
+    {"no_input", "", ask_count + ask_queue + "\n" + ask_insert, 1, "1 到 101"},
 };
 DIALOGUE_TESTS(queue_insert, queue_insert_cases);
 
@@ -76,7 +77,8 @@ const Dialogue queue_delete_cases[] = {
     {"count_101_position_1", "101\n" + numbers(1, 101) + "\n1\n", deleted(numbers(2, 101))},
     // The position that is never typed stays 0: the first number leaves.
     {"input_ends_before_position", "3\n1 2 3", deleted("2 3 ")},
-    {"count_102_refused", "102\n" + numbers(1, 102) + "\n1\n", ask_count, 1, "最多为 101"},
+    {"no_input", "", deleted("")},
+    {"count_102_refused", "102\n" + numbers(1, 102) + "\n1\n", ask_count, 1, "太多：数组最多存放 101 个元素"},
     {"negative_position_refused", queue + "-1\n", ask_count + ask_queue + "\n" + ask_delete, 1, "最小为 0"},
 };
 DIALOGUE_TESTS(queue_delete, queue_delete_cases);
@@ -106,6 +108,7 @@ const Dialogue score_sum_cases[] = {
      sum("-2147483646")},
     // Scores that are never typed stay 0.
     {"input_ends_early", "90 85", sum("175")},
+    {"no_input", "", sum("0")},
 };
 DIALOGUE_TESTS(score_sum, score_sum_cases);
 
@@ -122,6 +125,7 @@ const Dialogue score_echo_cases[] = {
     {"read_as_int", "007 -3 0 100 101 -0 +5 2147483647 -2147483648 1\n",
      echoed({"7", "-3", "0", "100", "101", "0", "5", "2147483647", "-2147483648", "1"})},
     {"input_ends_early", "90 85", echoed({"90", "85", "0", "0", "0", "0", "0", "0", "0", "0"})},
+    {"no_input", "", echoed({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})},
 };
 DIALOGUE_TESTS(score_echo, score_echo_cases);
 
@@ -144,8 +148,11 @@ std::string field(int value)
 std::string rows(int count)
 {
     std::string text = "\n";
-    for (int i = 0; i < count; ++i)
-        text += (i > 0 && i % 5 == 0 ? "\n" : "") + field(fibonacci[i]);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && i % 5 == 0)
+            text += "\n";
+        text += field(fibonacci[i]);
+    }
     return text + "\n";
 }
 

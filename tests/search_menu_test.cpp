@@ -45,6 +45,8 @@ const std::string absent = "您输入的元素不存在！\n";
 
 const Dialogue cases[] = {
     {"choice_0_ends", "0\n", opening + count_line(1) + pause},
+    // No choice is read: it stays 0, which ends the dialogue.
+    {"no_input", "", opening + count_line(1) + pause},
     {"binary_hit_first_probe", "1\n17\nN\n", opening + count_line(1) + binary + probes(1) + binary_hit + go_on + pause},
     {"binary_hit_on_equal_elements", "1 33 n\n", opening + count_line(1) + binary + probes(3) + binary_hit + go_on + pause},
     {"binary_hit_last", "1 99 N\n", opening + count_line(1) + binary + probes(6) + binary_hit + go_on + pause},
@@ -77,12 +79,19 @@ const Dialogue cases[] = {
     {"yes_after_sequential_goes_on_to_comparison", "2 33 y 0 N\n",
      opening + count_line(1) + sequential + sequential_hit + probes(20) + go_on + choose + count_line(2) +
          compare(0, 20) + pause},
+    // Each part takes either case: y and Y each open a menu, and n ends the level.
+    {"answers_in_either_case", "1 17 y 0 33 Y 0 n\n",
+     opening + count_line(1) + binary + probes(1) + binary_hit + go_on + choose + count_line(2) + sequential +
+         sequential_hit + probes(20) + go_on + choose + count_line(3) + compare(1, 20) + pause},
+    {"lower_case_n_after_sequential", "2 33 n\n",
+     opening + count_line(1) + sequential + sequential_hit + probes(20) + go_on + pause},
     // After the comparison, a nested menu that ends ends its caller too.
     {"yes_after_comparison_then_ends", "3 y 1 17 N\n",
      opening + count_line(1) + compare(0, 0) + choose + count_line(2) + binary + probes(1) + binary_hit + go_on +
          pause},
     {"choice_out_of_range", "5\n0\n", opening + "请重新选择：\n" + choose + count_line(2) + count_line(2) + pause},
     {"choice_below_range", "-1 0\n", opening + "请重新选择：\n" + choose + count_line(2) + count_line(2) + pause},
+    {"choice_just_above_range", "4 0\n", opening + "请重新选择：\n" + choose + count_line(2) + count_line(2) + pause},
     {"wrong_answer_after_comparison_shows_menu", "3 x 0\n",
      opening + count_line(1) + compare(0, 0) + wrong + choose + count_line(2) + pause},
     {"screen_cleared_after_fifth_menu", "3 Y 3 Y 3 Y 3 Y 0 0\n",
@@ -100,6 +109,10 @@ const Dialogue cases[] = {
      opening + count_line(1) + compare(0, 0) + choose + count_line(2) + compare(0, 0) + choose + count_line(3) +
          compare(0, 0) + choose + count_line(4) + compare(0, 0) + choose + "请重新选择：\n" + choose + count_line(6) +
          "\f" + choose + count_line(1) + count_line(1) + pause},
+    // The key read fails at the end of input: it keeps the 0 it starts with, the first element.
+    {"input_ends_after_choice", "1",
+     opening + count_line(1) + binary + probes(5) + binary_hit + go_on + wrong + sequential + sequential_hit +
+         probes(0) + go_on + wrong + compare(5, 0) + wrong + choose + count_line(2) + pause},
     // The answer read fails at the end of input and counts as a wrong one; the key keeps 17.
     {"input_ends_after_key", "1 17",
      opening + count_line(1) + binary + probes(1) + binary_hit + go_on + wrong + sequential + sequential_hit +
@@ -115,7 +128,7 @@ TEST(search_menu, InputEndingAnywhereEndsTheDialogue)
     for (std::size_t length = 0; length <= dialogue.size(); ++length) {
         const Outcome outcome = run_program("search_menu", dialogue.substr(0, length));
         EXPECT_EQ(describe_end(outcome), "exit status 0") << "input cut after " << length << " bytes";
-        EXPECT_TRUE(outcome.out.ends_with(pause)) << readable(outcome.out.substr(outcome.out.size() - 200));
+        EXPECT_TRUE(same_text(pause, outcome.out, Span::end)) << "input cut after " << length << " bytes";
     }
 }
 
@@ -129,8 +142,8 @@ TEST(search_menu, NestingIsBounded)
         deep += "5 ";
     const Outcome within = run_program("search_menu", deep + "0 0\n");
     EXPECT_EQ(describe_end(within), "exit status 0") << readable(within.err);
-    EXPECT_NE(within.out.find(count_line(9999) + "\f" + choose + count_line(1)), std::string::npos);
-    EXPECT_TRUE(within.out.ends_with(count_line(1) + pause));
+    EXPECT_TRUE(same_text(count_line(9999) + "\f" + choose + count_line(1), within.out, Span::part));
+    EXPECT_TRUE(same_text(count_line(1) + pause, within.out, Span::end));
 
     const Outcome beyond = run_program("search_menu", deep + "5 0 0\n");
     EXPECT_EQ(describe_end(beyond), "exit status 1");
@@ -138,7 +151,9 @@ TEST(search_menu, NestingIsBounded)
     EXPECT_FALSE(has_sanitizer_report(beyond.err)) << readable(beyond.err);
 }
 
-const SweepTarget sweep[] = {{"search_menu", "1 17 Y 2 33 N 16 N 3 x 5 0\n"}};
+// A long line of ones clears the screen two thousand times on its way down; where CLS is the
+// platform's own command interpreter, each is a process start, some 60 ms under Wine when idle.
+const SweepTarget sweep[] = {{"search_menu", "1 17 Y 2 33 N 16 N 3 x 5 0\n", RunLimits{600000}}};
 HOSTILE_INPUT_SWEEP(search_menu, sweep);
 
 }  // namespace

@@ -60,6 +60,7 @@ const Search searches[] = {
     {"unsorted_input_misses_present_key", "10 9 8 7 6 5 4 3 2 1\n9\n", "9", -1, 0},
     // Slots not typed hold 0 and the key is 0 too: the first probe, at slot 4, meets it.
     {"input_ends_after_three_numbers", "2 4 6", "0", 4, 1},
+    {"no_input", "", "0", 4, 1},
 };
 
 // The key, its index and its position, with no line end after them.
@@ -172,8 +173,8 @@ const Dialogue value_tally_cases[] = {
     {"count_1", "1\n-2147483648\n-2147483648\n", prompts + at(1) + total(1)},
     {"count_100_first", one_to(100) + "1\n", prompts + at(1) + total(1)},
     {"count_100_last", one_to(100) + "100\n", prompts + at(100) + total(1)},
-    {"count_101_refused", one_to(101) + "101\n", count_prompt, 1, "100"},
-    {"count_beyond_int_refused", "99999999999\n1 2 3\n", count_prompt, 1, "100"},
+    {"count_101_refused", one_to(101) + "101\n", count_prompt, 1, "太多：数组最多存放 100 个元素"},
+    {"count_beyond_int_refused", "99999999999\n1 2 3\n", count_prompt, 1, "太多：数组最多存放 100 个元素"},
     // Seven of the ten numbers are never typed: they are 0, like the key.
     {"input_ends_after_three_of_ten", "10\n1 2 3",
      prompts + at(4) + at(5) + at(6) + at(7) + at(8) + at(9) + at(10) + total(7)},
@@ -189,8 +190,8 @@ const Dialogue first_match_cases[] = {
     {"negative_count_reads_the_key", "-4\n3\n", prompts + at(-1)},
     {"count_100_first", one_to(100) + "1\n", prompts + at(1)},
     {"count_100_last", one_to(100) + "100\n", prompts + at(100)},
-    {"count_101_refused", one_to(101) + "101\n", count_prompt, 1, "100"},
-    {"count_beyond_int_refused", "99999999999\n1 2 3\n", count_prompt, 1, "100"},
+    {"count_101_refused", one_to(101) + "101\n", count_prompt, 1, "太多：数组最多存放 100 个元素"},
+    {"count_beyond_int_refused", "99999999999\n1 2 3\n", count_prompt, 1, "太多：数组最多存放 100 个元素"},
     {"input_ends_after_three_of_ten", "10\n1 2 3", prompts + at(4)},
     {"no_input", "", prompts + at(-1)},
 };

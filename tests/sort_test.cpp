@@ -63,8 +63,9 @@ const Dialogue bubble_trace_cases[] = {
      ask_count + ask_numbers + smallest_last_pairs() + sorted + numbers(1, 100) + "排序后共交换99"},
     // Numbers that are not typed stay 0.
     {"input_ends_early", "3\n5 1", ask_count + ask_numbers + "51\n50\n10\n" + sorted + "0 1 5 " + "排序后共交换3"},
-    {"count_101_refused", "101\n" + numbers(1, 101), ask_count, 1, "最多为 100"},
-    {"largest_int_refused", "2147483647\n1 2\n", ask_count, 1, "最多为 100"},
+    {"no_input", "", ask_count + ask_numbers + sorted + "排序后共交换0"},
+    {"count_101_refused", "101\n" + numbers(1, 101), ask_count, 1, "太多：数组最多存放 100 个元素"},
+    {"largest_int_refused", "2147483647\n1 2\n", ask_count, 1, "太多：数组最多存放 100 个元素"},
 };
 DIALOGUE_TESTS(bubble_trace, bubble_trace_cases);
 
@@ -78,7 +79,8 @@ const Dialogue bubble_count_cases[] = {
     {"count_100_descending", "100\n" + numbers(100, 1, -1),
      ask_count + ask_numbers + sorted + numbers(1, 100) + "排序共交换4950"},
     {"input_ends_early", "4\n9 8", ask_count + ask_numbers + sorted + "0 0 8 9 " + "排序共交换5"},
-    {"count_101_refused", "101\n" + numbers(1, 101), ask_count, 1, "最多为 100"},
+    {"no_input", "", ask_count + ask_numbers + sorted + "排序共交换0"},
+    {"count_101_refused", "101\n" + numbers(1, 101), ask_count, 1, "太多：数组最多存放 100 个元素"},
 };
 DIALOGUE_TESTS(bubble_count, bubble_count_cases);
 
