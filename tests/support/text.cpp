@@ -161,8 +161,15 @@ testing::AssertionResult same_text(const std::string& expected, const std::strin
                << readable(actual) << "\n";
     if (span == Span::whole)
         return differs(expected, actual);
+    // A long output is shown by its end, or its start: enough to see what it holds there.
+    const std::size_t shown = 4000;
+    const bool cut = actual.size() > shown;
+    const std::string part_shown =
+        !cut ? actual : span == Span::end ? actual.substr(actual.size() - shown) : actual.substr(0, shown);
     return testing::AssertionFailure() << "the output does not " << (span == Span::end ? "end with" : "hold")
                                        << " the expected text:\n"
-                                       << readable(expected) << "\nactual (" << actual.size() << " bytes):\n"
-                                       << readable(actual) << "\n";
+                                       << readable(expected) << "\nactual (" << actual.size() << " bytes"
+                                       << (!cut ? "" : span == Span::end ? ", the last " : ", the first ")
+                                       << (!cut ? "" : std::to_string(shown)) << "):\n"
+                                       << readable(part_shown) << "\n";
 }
