@@ -11,6 +11,7 @@ int main()
     // ones and those that change sign included.
     first = static_cast<int>(static_cast<unsigned>(first) << 2);
     second = second >> 2;  // copies the sign bit into the vacated places
-    std::cout << "left" << first << "right" << second;  // no separators, no line end: as in the exercise
+    // No separators, no line end: as in the exercise.
+    std::cout << "left" << first << "right" << second;
     return 0;
 }

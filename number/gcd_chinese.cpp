@@ -8,7 +8,8 @@ int main()
     int second = 0;
     std::cout << "输入两个整数: ";
     std::cin >> first;
-    std::cin >> second;  // a second extraction, not one chained: as in the exercise
+    // A second extraction, not one chained: as in the exercise.
+    std::cin >> second;
     while (second > 0) {  // while positive, not while non-zero: the exercise's own test
         const int r = first % second;
         first = second;

@@ -195,8 +195,10 @@ void operation(int* a, int n)
 int main()
 {
     const int size = 33;
+    // clang-format off
     int a[size] = {2,  4,  5,  1,  7,  8,  0,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19,
                    18, 6,  55, 33, 44, 32, 78, 76, 65, 46, 99, 33, 66, 77, 67, 43};
+    // clang-format on
     QKSort(a, 0, size - 1);
     std::cout << "库元素：" << std::endl;
     for (int i = 0; i < size; i++)

@@ -10,7 +10,8 @@ const Dialogue xor_swap_cases[] = {
     {"swaps", "3\n5\n", asks + "x = 3y = 5\nx = 5y = 3\n"},
     {"both_on_one_line", "3 5\n", asks + "x = 3y = 5\nx = 5y = 3\n"},
     {"equal_numbers", "4 4\n", asks + "x = 4y = 4\nx = 4y = 4\n"},
-    {"int_extremes", "-2147483648 2147483647\n", asks + "x = -2147483648y = 2147483647\nx = 2147483647y = -2147483648\n"},
+    {"int_extremes", "-2147483648 2147483647\n",
+     asks + "x = -2147483648y = 2147483647\nx = 2147483647y = -2147483648\n"},
     {"zero_and_negative", "0 -1\n", asks + "x = 0y = -1\nx = -1y = 0\n"},
     // A number never read stays 0 and is exchanged like any other.
     {"input_ends_after_x", "3\n", asks + "x = 3y = 0\nx = 0y = 3\n"},

@@ -20,7 +20,10 @@ struct Redirected {
     std::string output;
 };
 
-void PrintTo(const Redirected& r, std::ostream* out) { *out << r.name; }
+void PrintTo(const Redirected& r, std::ostream* out)
+{
+    *out << r.name;
+}
 
 class RedirectedConsole : public testing::TestWithParam<Redirected> {};
 
@@ -55,7 +58,8 @@ TEST(TerminalConsole, PauseGoesOnAtOneKeyWithoutEcho)
     ASSERT_TRUE(terminal.type("k"));  // one key, no Enter
     EXPECT_EQ(terminal.wait_for_end(), 0) << readable(terminal.screen());
 
-    const std::string after_pause = terminal.screen().substr(terminal.screen().find(pause_message) + pause_message.size());
+    const std::string after_pause =
+        terminal.screen().substr(terminal.screen().find(pause_message) + pause_message.size());
     EXPECT_TRUE(same_text("\r\n", after_pause));  // the key is not echoed; the line is ended
     const termios mode = terminal.mode();
     EXPECT_TRUE((mode.c_lflag & ICANON) && (mode.c_lflag & ECHO)) << "the terminal was left in single-key mode";

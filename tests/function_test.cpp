@@ -21,12 +21,21 @@ namespace {
 
 // In an expected text, address(name) stands for an address; the byte 1 never occurs in console
 // text, so it cannot clash with a literal.
-std::string address(char name) { return std::string{'\x01', name}; }
+std::string address(char name)
+{
+    return std::string{'\x01', name};
+}
 
 enum class AddressForm { hex, decimal };  // 0x and hexadecimal digits, or unsigned decimal
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f'); }
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool is_hex_digit(char c)
+{
+    return is_digit(c) || (c >= 'a' && c <= 'f');
+}
 
 // Length of the address written at `at`, or 0 when there is none.
 std::size_t address_length(const std::string& text, std::size_t at, AddressForm form)
@@ -70,9 +79,10 @@ testing::AssertionResult matches_with_addresses(const std::string& expected, con
             continue;
         }
         if (at >= actual.size() || actual[at] != expected[e])
-            return testing::AssertionFailure() << "output differs at byte " << at << ":\n"
-                                               << readable(actual) << "\nexpected (\\x01 and a letter for an address):\n"
-                                               << readable(expected);
+            return testing::AssertionFailure()
+                   << "output differs at byte " << at << ":\n"
+                   << readable(actual) << "\nexpected (\\x01 and a letter for an address):\n"
+                   << readable(expected);
         ++at;
     }
     if (at != actual.size())
@@ -80,8 +90,8 @@ testing::AssertionResult matches_with_addresses(const std::string& expected, con
     for (auto first = found.begin(); first != found.end(); ++first)
         for (auto second = std::next(first); second != found.end(); ++second)
             if (first->second == second->second)
-                return testing::AssertionFailure() << "addresses " << first->first << " and " << second->first
-                                                   << " are both " << first->second;
+                return testing::AssertionFailure()
+                       << "addresses " << first->first << " and " << second->first << " are both " << first->second;
     return testing::AssertionSuccess();
 }
 
@@ -126,6 +136,7 @@ DIALOGUE_TESTS(swap_by_value, swap_by_value_cases);
 // The swap writes the addresses of x and y, which differ, then main writes them exchanged.
 TEST(swap_by_pointer, ExchangesTheNumbersAndShowsTheirAddresses)
 {
+    // clang-format off
     const struct {
         std::string input;
         std::string last_line;
@@ -138,6 +149,7 @@ TEST(swap_by_pointer, ExchangesTheNumbersAndShowsTheirAddresses)
         {"3\n", "x = 0;y = 3\n"},
         {"", "x = 0;y = 0\n"},
     };
+    // clang-format on
     for (const auto& run : runs)
         expect_with_addresses("swap_by_pointer", run.input,
                               swap_prompts + "a=" + address('x') + "    b=" + address('y') + "\n" + run.last_line,
@@ -150,6 +162,7 @@ TEST(swap_by_pointer, ExchangesTheNumbersAndShowsTheirAddresses)
 // pointer parameter's own address P. Three different numbers, each written whole.
 TEST(ref_and_pointer, ReferenceSharesTheAddressPointerHasItsOwn)
 {
+    // clang-format off
     const std::string expected = "实参num的值为：4\n"
                                  "实参num的地址为：" + address('N') + "\n"
                                  "形式参数的值为：4\n"
@@ -160,6 +173,7 @@ TEST(ref_and_pointer, ReferenceSharesTheAddressPointerHasItsOwn)
                                  "形式参数的地址为：" + address('P') + "\n"
                                  "实参a的值为：13\n"
                                  "实参a的地址为：" + address('A') + "\n";
+    // clang-format on
     std::map<char, std::string> found;
     expect_with_addresses("ref_and_pointer", "", expected, AddressForm::decimal, found);
     for (const auto& [name, digits] : found) {
@@ -174,11 +188,13 @@ TEST(ref_and_pointer, ReferenceSharesTheAddressPointerHasItsOwn)
     }
 }
 
+// clang-format off
 const std::string ref_alias_lines = "rats = 101, rodents = 101\n"
                                     "rats address = " + address('R') + ", rodents address = " + address('R') + "\n"
                                     "bunnies = 50, rats = 50, rodents = 50\n"
                                     "bunnies address = " + address('B') + ", rats address = " + address('R') +
                                     ", rodents address = " + address('R') + "\n";
+// clang-format on
 
 TEST(ref_alias, EndsAtTheEndOfInput)
 {
@@ -215,8 +231,7 @@ const Dialogue ref_plus_five_cases[] = {
 DIALOGUE_TESTS(ref_plus_five, ref_plus_five_cases);
 
 const Dialogue ref_return_cases[] = {
-    {"elements_1_and_3_change",
-     "",
+    {"elements_1_and_3_change", "",
      "改变前的值\n"
      "vals[0] = 10.1\nvals[1] = 12.6\nvals[2] = 33.1\nvals[3] = 24.1\nvals[4] = 50\n"
      "改变后的值\n"
@@ -283,6 +298,7 @@ const Dialogue power_reuse_cases[] = {
 };
 DIALOGUE_TESTS(power_reuse, power_reuse_cases);
 
+// clang-format off
 const SweepTarget sweep[] = {
     {"swap_by_value", "3\n5\n"},
     {"swap_by_pointer", "3\n5\n"},
@@ -290,6 +306,7 @@ const SweepTarget sweep[] = {
     {"nested_calls", "3 4\n"},
     {"power_reuse", "2\n10\n", long_run},  // the largest and smallest ints as counts
 };
+// clang-format on
 HOSTILE_INPUT_SWEEP(function, sweep);
 
 }  // namespace

@@ -97,7 +97,10 @@ DIALOGUE_TESTS(gcd_english, gcd_english_cases);
 const std::vector<Dialogue> gcd_chinese_cases = positive_loop_cases("输入两个整数: ");
 DIALOGUE_TESTS(gcd_chinese, gcd_chinese_cases);
 
-std::string scanf_line(const std::string& gcd) { return "最大公约数：" + gcd + "\n"; }
+std::string scanf_line(const std::string& gcd)
+{
+    return "最大公约数：" + gcd + "\n";
+}
 
 const Dialogue gcd_scanf_cases[] = {
     {"smaller_first", "12 18\n", scanf_line("6")},
@@ -151,8 +154,7 @@ const Dialogue palindrome_input_cases[] = {
 DIALOGUE_TESTS(palindrome_input, palindrome_input_cases);
 
 const Dialogue palindrome_scan_cases[] = {
-    {"four_lines",
-     "",
+    {"four_lines", "",
      powers_line("11", "121", "1331") + powers_line("101", "10201", "1030301") +
          powers_line("111", "12321", "1367631") + powers_line("1001", "1002001", "1003003001")},
 };
@@ -225,6 +227,7 @@ const Dialogue decimal_to_binary_cases[] = {
 };
 DIALOGUE_TESTS(decimal_to_binary, decimal_to_binary_cases);
 
+// clang-format off
 const SweepTarget sweep[] = {
     {"gcd_lcm", "50000 60000\n"},
     {"gcd_lcm_ordered", "-6 -4\n"},
@@ -236,6 +239,7 @@ const SweepTarget sweep[] = {
     {"binary_to_decimal", "1111111111\n"},
     {"decimal_to_binary", "2047\n"},
 };
+// clang-format on
 HOSTILE_INPUT_SWEEP(number, sweep);
 
 }  // namespace

@@ -12,12 +12,11 @@
 
 namespace {
 
-const std::string menu =
-    "               |----------------------------------------------------|\n"
-    "               |----------1、二分查找                ---------------|\n"
-    "               |----------2、顺序查找                ---------------|\n"
-    "               |----------3、查找次数比较            ---------------|\n"
-    "               |----------------------------------------------------|\n";
+const std::string menu = "               |----------------------------------------------------|\n"
+                         "               |----------1、二分查找                ---------------|\n"
+                         "               |----------2、顺序查找                ---------------|\n"
+                         "               |----------3、查找次数比较            ---------------|\n"
+                         "               |----------------------------------------------------|\n";
 const std::string choose = menu + "请选择需要的服务：\n";
 const std::string opening =
     "库元素：\n"
@@ -30,8 +29,14 @@ const std::string pause = "请按任意键继续. . . \n";
 const std::string binary = "进行的是二分查找---\n请输入需查找的元素：";
 const std::string sequential = "进行的是顺序查找---\n请输入需查找的元素：";
 
-std::string count_line(int count) { return "-----" + std::to_string(count) + "\n"; }
-std::string probes(int count) { return "查找次数：" + std::to_string(count) + "\n"; }
+std::string count_line(int count)
+{
+    return "-----" + std::to_string(count) + "\n";
+}
+std::string probes(int count)
+{
+    return "查找次数：" + std::to_string(count) + "\n";
+}
 std::string compare(int binary_count, int sequential_count)
 {
     return "查找查找次数：\n二分查找查找次数：" + std::to_string(binary_count) + "\n顺序查找查找次数：" +
@@ -48,19 +53,23 @@ const Dialogue cases[] = {
     // No choice is read: it stays 0, which ends the dialogue.
     {"no_input", "", opening + count_line(1) + pause},
     {"binary_hit_first_probe", "1\n17\nN\n", opening + count_line(1) + binary + probes(1) + binary_hit + go_on + pause},
-    {"binary_hit_on_equal_elements", "1 33 n\n", opening + count_line(1) + binary + probes(3) + binary_hit + go_on + pause},
+    {"binary_hit_on_equal_elements", "1 33 n\n",
+     opening + count_line(1) + binary + probes(3) + binary_hit + go_on + pause},
     {"binary_hit_last", "1 99 N\n", opening + count_line(1) + binary + probes(6) + binary_hit + go_on + pause},
     {"binary_hit_first", "1 0 N\n", opening + count_line(1) + binary + probes(5) + binary_hit + go_on + pause},
     {"binary_hit_deepest", "1 16 N\n", opening + count_line(1) + binary + probes(6) + binary_hit + go_on + pause},
-    {"binary_miss_above_middle", "1 20 N\n", opening + count_line(1) + binary + probes(5) + binary_miss + go_on + pause},
+    {"binary_miss_above_middle", "1 20 N\n",
+     opening + count_line(1) + binary + probes(5) + binary_miss + go_on + pause},
     {"binary_miss", "1\n3\nN\n", opening + count_line(1) + binary + probes(5) + binary_miss + go_on + pause},
     {"binary_miss_below_table", "1 -1 N\n", opening + count_line(1) + binary + probes(5) + binary_miss + go_on + pause},
     {"binary_key_above_table", "1 100 N\n", opening + count_line(1) + binary + absent + go_on + pause},
     {"sequential_miss", "2 3 N\n", opening + count_line(1) + sequential + sequential_miss + probes(3) + go_on + pause},
     {"sequential_key_above_table", "2 100 N\n", opening + count_line(1) + sequential + absent + go_on + pause},
-    {"sequential_hit_first", "2 0 N\n", opening + count_line(1) + sequential + sequential_hit + probes(0) + go_on + pause},
+    {"sequential_hit_first", "2 0 N\n",
+     opening + count_line(1) + sequential + sequential_hit + probes(0) + go_on + pause},
     // The last element equals the key: searched, not reported absent.
-    {"sequential_hit_last", "2 99 N\n", opening + count_line(1) + sequential + sequential_hit + probes(32) + go_on + pause},
+    {"sequential_hit_last", "2 99 N\n",
+     opening + count_line(1) + sequential + sequential_hit + probes(32) + go_on + pause},
     {"sequential_miss_below_table", "2 -1 N\n",
      opening + count_line(1) + sequential + sequential_miss + probes(0) + go_on + pause},
     {"comparison_before_any_search", "3\nN\n", opening + count_line(1) + compare(0, 0) + pause},

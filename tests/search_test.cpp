@@ -11,7 +11,10 @@
 
 namespace {
 
-std::string str(int value) { return std::to_string(value); }
+std::string str(int value)
+{
+    return std::to_string(value);
+}
 
 // count_k reads nothing: the built-in vector 3 3 3 3 4 5 holds four 3s.
 const Dialogue count_k_cases[] = {
@@ -69,7 +72,10 @@ std::string located(const Search& search)
     return search.key + "在数组中的下标是" + str(search.index) + "，数组中的第" + str(search.index + 1) + "个数字。";
 }
 
-bool hit(const Search& search) { return search.index >= 0; }
+bool hit(const Search& search)
+{
+    return search.index >= 0;
+}
 
 std::vector<Dialogue> dialogues(std::string (*expected)(const Search&))
 {
@@ -84,9 +90,8 @@ const std::vector<Dialogue> bisect_plain_cases = dialogues([](const Search& sear
 DIALOGUE_TESTS(bisect_plain, bisect_plain_cases);
 
 // bisect_count: "time" and the probe count in front of the report, on a hit only.
-const std::vector<Dialogue> bisect_count_cases = dialogues([](const Search& search) {
-    return (hit(search) ? "time" + str(search.probes) : "") + located(search);
-});
+const std::vector<Dialogue> bisect_count_cases =
+    dialogues([](const Search& search) { return (hit(search) ? "time" + str(search.probes) : "") + located(search); });
 DIALOGUE_TESTS(bisect_count, bisect_count_cases);
 
 // bisect_report: two lines of its own in front of the report, on a hit only.
@@ -161,8 +166,14 @@ std::string one_to(int n)
     return numbers + "\n";
 }
 
-std::string at(int position) { return "您查找的元素位置是" + str(position) + "\n"; }
-std::string total(int matches) { return "您查找的元素共有" + str(matches) + "\n"; }
+std::string at(int position)
+{
+    return "您查找的元素位置是" + str(position) + "\n";
+}
+std::string total(int matches)
+{
+    return "您查找的元素共有" + str(matches) + "\n";
+}
 
 const Dialogue value_tally_cases[] = {
     {"every_match_has_a_line", five + "3\n", prompts + at(1) + at(3) + at(5) + total(3)},
@@ -197,6 +208,7 @@ const Dialogue first_match_cases[] = {
 };
 DIALOGUE_TESTS(first_match, first_match_cases);
 
+// clang-format off
 const SweepTarget sweep[] = {
     {"bisect_count", evens + "16\n"},
     {"bisect_plain", evens + "16\n"},
@@ -207,6 +219,7 @@ const SweepTarget sweep[] = {
     {"value_tally", five + "3\n"},
     {"first_match", five + "3\n"},
 };
+// clang-format on
 HOSTILE_INPUT_SWEEP(search, sweep);
 
 }  // namespace

@@ -28,12 +28,14 @@ TEST_P(DialogueTest, Run)
     const ProgramDialogue& c = GetParam();
     const Outcome outcome = run_program(c.program, c.dialogue.input, c.dialogue.limits);
     ASSERT_TRUE(!outcome.timed_out && outcome.signal == 0 && !outcome.output_capped)
-        << c.program << ": " << describe_end(outcome) << "\nstandard error:\n" << readable(outcome.err);
+        << c.program << ": " << describe_end(outcome) << "\nstandard error:\n"
+        << readable(outcome.err);
     EXPECT_TRUE(same_text(c.dialogue.output, outcome.out));
     EXPECT_EQ(outcome.exit_status, c.dialogue.status) << "standard error:\n" << readable(outcome.err);
     if (c.dialogue.error.empty())
         EXPECT_TRUE(outcome.err.empty()) << "standard error:\n" << readable(outcome.err);
     else
-        EXPECT_NE(outcome.err.find(c.dialogue.error), std::string::npos)
-            << "standard error should hold:\n" << readable(c.dialogue.error) << "\nbut is:\n" << readable(outcome.err);
+        EXPECT_NE(outcome.err.find(c.dialogue.error), std::string::npos) << "standard error should hold:\n"
+                                                                         << readable(c.dialogue.error) << "\nbut is:\n"
+                                                                         << readable(outcome.err);
 }

@@ -19,10 +19,10 @@
 #include "run.h"
 
 struct Dialogue {
-    std::string name;    // letters, digits and underscores
-    std::string input;   // standard input, whole
-    std::string output;  // standard output, byte for byte
-    int status = 0;      // exit status
+    std::string name;        // letters, digits and underscores
+    std::string input;       // standard input, whole
+    std::string output;      // standard output, byte for byte
+    int status = 0;          // exit status
     std::string error = {};  // text standard error must hold; empty: standard error stays empty
     RunLimits limits = {};   // long_run for the few that compute for seconds
 };
@@ -40,7 +40,7 @@ std::string dialogue_name(const testing::TestParamInfo<ProgramDialogue>& info);
 
 class DialogueTest : public testing::TestWithParam<ProgramDialogue> {};
 
-#define DIALOGUE_TESTS(program, cases)                                                             \
-    INSTANTIATE_TEST_SUITE_P(program, DialogueTest,                                                \
+#define DIALOGUE_TESTS(program, cases) \
+    INSTANTIATE_TEST_SUITE_P(program, DialogueTest, \
                              testing::ValuesIn(for_program(#program, {std::begin(cases), std::end(cases)})), \
                              dialogue_name)

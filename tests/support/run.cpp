@@ -5,21 +5,27 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-bool is_path(const std::string& program) { return program.find('/') != std::string::npos; }
+bool is_path(const std::string& program)
+{
+    return program.find('/') != std::string::npos;
+}
 
 }  // namespace
 
-bool windows_programs() { return WINDOWS_PROGRAMS; }
+bool windows_programs()
+{
+    return WINDOWS_PROGRAMS;
+}
 
 std::string program_path(const std::string& program)
 {
@@ -117,8 +123,8 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
     char buffer[65536];
 
     while (from_out >= 0 || from_err >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             outcome.timed_out = true;
             break;

@@ -8,11 +8,11 @@
 #include <string>
 
 struct Outcome {
-    std::string out;           // standard output, byte for byte
-    std::string err;           // standard error
-    int exit_status = -1;      // when it exited by itself
-    int signal = 0;            // when a signal ended it
-    bool timed_out = false;    // killed at the time limit
+    std::string out;             // standard output, byte for byte
+    std::string err;             // standard error
+    int exit_status = -1;        // when it exited by itself
+    int signal = 0;              // when a signal ended it
+    bool timed_out = false;      // killed at the time limit
     bool output_capped = false;  // killed after writing more than the output limit
 };
 

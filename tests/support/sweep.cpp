@@ -6,7 +6,10 @@
 #include "run.h"
 #include "text.h"
 
-void PrintTo(const SweepTarget& target, std::ostream* out) { *out << target.program; }
+void PrintTo(const SweepTarget& target, std::ostream* out)
+{
+    *out << target.program;
+}
 
 std::string sweep_name(const testing::TestParamInfo<SweepTarget>& info)
 {
@@ -34,7 +37,8 @@ std::vector<std::pair<std::string, std::string>> hostile_inputs()
         {"byte 0xFF", "\xFF\xFF\n"},
         {"a long line of letters", std::string(200000, 'x') + "\n"},
         {"a long line of digits", std::string(200000, '7') + "\n"},
-        {"a long line of ones", [] {
+        {"a long line of ones",
+         [] {
              std::string ones;
              for (int i = 0; i < 100000; ++i)
                  ones += "1 ";
@@ -59,9 +63,9 @@ void survives(const SweepTarget& target, const std::string& what, const std::str
 {
     const std::string& program = target.program;
     const Outcome outcome = run_program(program, input, target.limits);
-    const bool ended_well = !outcome.timed_out && outcome.signal == 0 &&
-                            (outcome.output_capped || outcome.exit_status == 0 ||
-                             (outcome.exit_status == 1 && !outcome.err.empty()));
+    const bool ended_well =
+        !outcome.timed_out && outcome.signal == 0 &&
+        (outcome.output_capped || outcome.exit_status == 0 || (outcome.exit_status == 1 && !outcome.err.empty()));
     EXPECT_TRUE(ended_well && !has_sanitizer_report(outcome.err))
         << program << " on " << what << ": " << describe_end(outcome) << "\nstandard error:\n"
         << readable(outcome.err.substr(0, 4000));

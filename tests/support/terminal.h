@@ -10,8 +10,8 @@
 
 // A terminal test of a program drives this build's own program; a Windows build's programs run
 // under a launcher on pipes, so these tests do not apply to them and say so.
-#define SKIP_FOR_WINDOWS_PROGRAMS()                                                                \
-    if (windows_programs())                                                                        \
+#define SKIP_FOR_WINDOWS_PROGRAMS() \
+    if (windows_programs()) \
     GTEST_SKIP() << "a Windows build's programs are tested on pipes only, not on a pseudo-terminal"
 
 class Terminal {

@@ -88,8 +88,9 @@ testing::AssertionResult differs(const std::string& expected, const std::string&
     else
         report << "expected byte " << hex_byte(static_cast<unsigned char>(*e)) << ", got "
                << hex_byte(static_cast<unsigned char>(*a));
-    report << "\nexpected (" << expected.size() << " bytes):\n" << readable(expected)
-           << "\nactual (" << actual.size() << " bytes):\n" << readable(actual) << "\n";
+    report << "\nexpected (" << expected.size() << " bytes):\n"
+           << readable(expected) << "\nactual (" << actual.size() << " bytes):\n"
+           << readable(actual) << "\n";
     return testing::AssertionFailure() << report.str();
 }
 
@@ -154,8 +155,8 @@ testing::AssertionResult same_text(const std::string& expected, const std::strin
     if (pieces.size() > 1)
         return testing::AssertionFailure()
                << "the output differs from the expected text in its own bytes around the " << pieces.size() - 1
-               << " console command(s), whose text is the platform's and is not compared; piece " << missing
-               << " of " << pieces.size() << " is not where it should be:\n"
+               << " console command(s), whose text is the platform's and is not compared; piece " << missing << " of "
+               << pieces.size() << " is not where it should be:\n"
                << readable(pieces[missing - 1]) << "\nexpected:\n"
                << readable(expected) << "\nactual:\n"
                << readable(actual) << "\n";
@@ -164,12 +165,15 @@ testing::AssertionResult same_text(const std::string& expected, const std::strin
     // A long output is shown by its end, or its start: enough to see what it holds there.
     const std::size_t shown = 4000;
     const bool cut = actual.size() > shown;
-    const std::string part_shown =
-        !cut ? actual : span == Span::end ? actual.substr(actual.size() - shown) : actual.substr(0, shown);
+    const std::string part_shown = !cut                ? actual
+                                   : span == Span::end ? actual.substr(actual.size() - shown)
+                                                       : actual.substr(0, shown);
     return testing::AssertionFailure() << "the output does not " << (span == Span::end ? "end with" : "hold")
                                        << " the expected text:\n"
                                        << readable(expected) << "\nactual (" << actual.size() << " bytes"
-                                       << (!cut ? "" : span == Span::end ? ", the last " : ", the first ")
+                                       << (!cut                ? ""
+                                           : span == Span::end ? ", the last "
+                                                               : ", the first ")
                                        << (!cut ? "" : std::to_string(shown)) << "):\n"
                                        << readable(part_shown) << "\n";
 }
