@@ -27,9 +27,13 @@ TEST_P(DialogueTest, Run)
 {
     const ProgramDialogue& c = GetParam();
     const Outcome outcome = run_program(c.program, c.dialogue.input, c.dialogue.limits);
+    const std::size_t shown = 2000;
+    const std::string out_end =
+        outcome.out.size() > shown ? outcome.out.substr(outcome.out.size() - shown) : outcome.out;
     ASSERT_TRUE(!outcome.timed_out && outcome.signal == 0 && !outcome.output_capped)
         << c.program << ": " << describe_end(outcome) << "\nstandard error:\n"
-        << readable(outcome.err);
+        << readable(outcome.err) << "\nstandard output (" << outcome.out.size() << " bytes), its end:\n"
+        << readable(out_end);
     EXPECT_TRUE(same_text(c.dialogue.output, outcome.out));
     EXPECT_EQ(outcome.exit_status, c.dialogue.status) << "standard error:\n" << readable(outcome.err);
     if (c.dialogue.error.empty())

@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -121,6 +122,8 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
     }
     int from_out = out[0], from_err = err[0];
     char buffer[65536];
+    int status = 0;
+    bool ended = false;
 
     while (from_out >= 0 || from_err >= 0) {
         const auto left =
@@ -140,10 +143,17 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
             fds.push_back({from_out, POLLIN, 0});
         if (from_err >= 0)
             fds.push_back({from_err, POLLIN, 0});
-        const int ready = poll(fds.data(), fds.size(), static_cast<int>(left.count()));
+        // Once the program has ended, all it wrote is in the pipes, but a process that it started
+        // (one of Wine's, say) may still hold them open: what is there is read, and no more.
+        if (!ended)
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+        const int wait = ended ? 0 : static_cast<int>(std::min<long long>(left.count(), 10));
+        const int ready = poll(fds.data(), fds.size(), wait);
         if (ready < 0 && errno == EINTR)
             continue;
         check(ready >= 0, "poll");
+        if (ready == 0 && ended)
+            break;
         for (const pollfd& p : fds) {
             if (p.revents == 0)
                 continue;
@@ -169,15 +179,14 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
         }
     }
 
-    if (outcome.timed_out || outcome.output_capped)
+    if (!ended && (outcome.timed_out || outcome.output_capped))
         kill(pid, SIGKILL);
     for (int fd : {to_child, from_out, from_err})
         if (fd >= 0)
             close(fd);
 
     // A program may close its output and still run; the time limit holds until it has ended.
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
+    while (!ended && waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             outcome.timed_out = true;
             kill(pid, SIGKILL);
