@@ -25,7 +25,7 @@ const std::string opening =
     choose;
 const std::string go_on = "请选择是否继续操作：Y/N\n";
 const std::string wrong = "输入选择有误!\n";
-const std::string pause = "请按任意键继续. . . \n";
+const std::string pause = stand_in_pause_text();
 const std::string binary = "进行的是二分查找---\n请输入需查找的元素：";
 const std::string sequential = "进行的是顺序查找---\n请输入需查找的元素：";
 

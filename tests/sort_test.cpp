@@ -5,10 +5,11 @@
 
 #include "dialogue.h"
 #include "sweep.h"
+#include "text.h"
 
 namespace {
 
-const std::string pause = "请按任意键继续. . . \n";
+const std::string pause = stand_in_pause_text();
 
 // The pause takes one key of the input, or none at its end; the output is the same either way.
 const Dialogue selection_tally_cases[] = {
