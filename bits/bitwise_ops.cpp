@@ -11,7 +11,6 @@ int main()
     int either = a | b;
     int differ = a ^ b;
     int inverted = ~a;  // -a - 1; only the first number is complemented, as in the exercise
-    // No line end after the last number: the exercise leaves the line open.
     std::cout << "&" << both << "    |" << either << "      ^" << differ << "      ~" << inverted;
     return 0;
 }

@@ -9,10 +9,10 @@ endif()
 
 # The warnings every target is built with; CI adds -Werror through CMAKE_COMPILE_WARNING_AS_ERROR.
 set(PROJECT_WARNINGS
-  -Wall          # the common set
+  -Wall
   -Wextra        # unused parameters, signed/unsigned comparisons and the like
   -Wpedantic     # anything beyond ISO C++
-  -Wformat=2     # printf and scanf arguments against their formats
+  -Wformat=2     # -Wall's -Wformat plus -Wformat-nonliteral, -Wformat-security and -Wformat-y2k
 )
 if(MSVC)
   set(PROJECT_WARNINGS /W4)

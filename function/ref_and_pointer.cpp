@@ -30,7 +30,7 @@ int main()
     fun(num);
     // std::cout for this line alone, as in the exercise; synchronised with printf, it keeps order.
     std::cout << "num的值为：" << num << std::endl;
-    fun2(&a);  // a's value before the call is never written, as in the exercise
+    fun2(&a);  // main writes no line for a before the call, unlike for num: as in the exercise
     std::printf("实参a的值为：%d\n", a);
     std::printf("实参a的地址为：%" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(&a));
     return 0;

@@ -19,7 +19,6 @@ int main()
     int x = 4;
     fn1(x);  // squares a copy and the result is dropped: x stays 4, the lesson of the exercise
     fn2(x);
-    // Both lines come after both calls, so "fn1:" shows 16 too: as in the exercise.
     std::cout << "fn1:" << x << std::endl;
     std::cout << "fn2:" << x << std::endl;
     return 0;

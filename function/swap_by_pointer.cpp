@@ -7,7 +7,6 @@ void swap(int* a, int* b)
     int temp = *a;
     *a = *b;
     *b = temp;
-    // The swap itself shows the addresses it was given, as in the exercise.
     std::cout << "a=" << static_cast<const void*>(a) << "    b=" << static_cast<const void*>(b) << std::endl;
 }
 

@@ -1,5 +1,6 @@
-// Reads a number and builds the number whose decimal digits are its binary digits; from a
-// magnitude of 1024 on the weights and the sum wrap at 32 bits.
+// Reads a number and builds the number whose decimal digits are its binary digits. The weight
+// wraps at 32 bits after the tenth digit, harmlessly for a magnitude of 512 to 1023, where that
+// digit is the last; from 1024 on, the sum wraps too.
 #include <iostream>
 
 int main()

@@ -4,7 +4,7 @@
 
 // Binary search of the ascending a[0..n-1]: the index of the key, or -1. A hit first writes
 // "time" and the number of probes, the hit included, with no line end.
-int select_arr(int* a, int n, int key)
+int select_arr(int* a, int n, int key)  // the exercise's own name
 {
     int low = 0;
     int high = n - 1;

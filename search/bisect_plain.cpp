@@ -1,9 +1,9 @@
 // Binary search of ten typed ascending numbers, without any counting: the key's index and its
-// position in the array, or -1 and 0 when it is absent.
+// position in the array, or -1 and 0 when it is absent, on a line left without a line end.
 #include <iostream>
 
 // Binary search of the ascending a[0..n-1]: the index of the key, or -1. Writes nothing.
-int select_arr(int* a, int n, int key)
+int select_arr(int* a, int n, int key)  // the exercise's own name
 {
     int low = 0;
     int high = n - 1;
@@ -30,7 +30,6 @@ int main()
     std::cout << "请输入要查询的数字x" << std::endl;
     std::cin >> key;
     int result = select_arr(a, size, key);
-    // An absent key shows as index -1 and position 0; no line end follows, as in the exercise.
     std::cout << key << "在数组中的下标是" << result << "，数组中的第" << result + 1 << "个数字。";
     return 0;
 }

@@ -6,7 +6,7 @@ int recode[2];  // [1]: probes of a hit, printed by main; [0] is never used, as 
 
 // Binary search of the ascending a[0..n-1]: the index of the key, or -1. Writes nothing; a hit
 // stores the number of probes, the hit included, in recode[1].
-int select_arr(int* a, int n, int key)
+int select_arr(int* a, int n, int key)  // the exercise's own name
 {
     int low = 0;
     int high = n - 1;

@@ -6,7 +6,7 @@ int recode[4];  // four elements, of which only [1] is ever written: as in the e
 
 // Binary search of the ascending a[0..n-1]: the index of the key, or -1. A hit writes the number
 // of probes, the hit included, and "查找成功！" on lines of their own; a miss writes nothing.
-int select_arr(int* a, int n, int key)
+int select_arr(int* a, int n, int key)  // the exercise's own name
 {
     int low = 0;
     int high = n - 1;

@@ -4,7 +4,7 @@
 
 // Binary search of the ascending a[0..n-1]: the index of the key, or -1 after writing "time"
 // and the number of probes, with no line end. A hit writes nothing.
-int select_arr(int* a, int n, int key)
+int select_arr(int* a, int n, int key)  // the exercise's own name
 {
     int low = 0;
     int high = n - 1;

@@ -11,7 +11,7 @@ void selectionSort(int* a, int n)
     const int capacity = 100;
     int compares = 0;
     int moves = 0;
-    int b[capacity] = {};  // sorted and written in place of the caller's array, as in the exercise
+    int b[capacity] = {};  // the copy is sorted and written out instead of the caller's array, as in the exercise
     // A longer array would be copied past the end of the copy.
     if (n > capacity) {
         std::cerr << "元素个数 " << n << " 太多：数组最多存放 " << capacity << " 个元素。" << std::endl;
@@ -20,7 +20,7 @@ void selectionSort(int* a, int n)
     for (int i = 0; i < n; i++)
         b[i] = a[i];
     std::cout << "selectionSort:" << std::endl;
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; i < n; i++) {  // n passes, the last over one number, even when already sorted: as in the exercise
         int min = b[i];
         int index = i;
         // From i itself, as in the exercise, so each pass also compares its first element with itself.

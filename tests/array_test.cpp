@@ -208,6 +208,6 @@ const SweepTarget sweep[] = {
     {"score_echo", scores},
     {"fib_rows", "47\n"},
 };
-HOSTILE_INPUT_SWEEP(array, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

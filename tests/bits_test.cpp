@@ -71,6 +71,6 @@ const SweepTarget sweep[] = {
     {"shift_pair", "-7 -7\n"},
     {"bitwise_ops", "12 10\n"},
 };
-HOSTILE_INPUT_SWEEP(bits, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

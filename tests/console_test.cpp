@@ -45,7 +45,7 @@ TEST_P(RedirectedConsole, Output)
 INSTANTIATE_TEST_SUITE_P(console, RedirectedConsole, testing::ValuesIn(redirected),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TerminalConsole, PauseGoesOnAtOneKeyWithoutEcho)
+TEST(console, PauseGoesOnAtOneKeyWithoutEcho)
 {
     SKIP_FOR_WINDOWS_PROGRAMS();
     Terminal terminal("search_menu");
@@ -65,7 +65,7 @@ TEST(TerminalConsole, PauseGoesOnAtOneKeyWithoutEcho)
     EXPECT_TRUE((mode.c_lflag & ICANON) && (mode.c_lflag & ECHO)) << "the terminal was left in single-key mode";
 }
 
-TEST(TerminalConsole, ClearScreenOnTerminal)
+TEST(console, ClearScreenOnTerminal)
 {
     Terminal terminal(CONSOLE_PROBE);
     ASSERT_TRUE(terminal.started());

@@ -307,6 +307,6 @@ const SweepTarget sweep[] = {
     {"power_reuse", "2\n10\n", long_run},  // the largest and smallest ints as counts
 };
 // clang-format on
-HOSTILE_INPUT_SWEEP(function, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

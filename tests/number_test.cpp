@@ -60,6 +60,12 @@ const Dialogue gcd_lcm_ordered_cases[] = {
     {"two_zeros", "0 0\n", ordered_lines("0", "0")},
     {"negative_and_zero", "-5 0\n", ordered_lines("-5", "0")},
     {"zero_and_negative", "0 -5\n", ordered_lines("-5", "0")},
+    // A negative smaller number other than -1 is a divisor like any other: 5 % -2 is 1.
+    {"positive_and_minus_two", "5 -2\n", ordered_lines("1", "-10")},
+    // -1 as the smaller number from the start: the first remainder is 0 without dividing.
+    {"zero_and_minus_one", "0 -1\n", ordered_lines("-1", "0")},
+    // Remainders -2, -1, then 0 by -1: a greatest common divisor of -1 negates the product.
+    {"coprime_negatives", "-3 -2\n", ordered_lines("-1", "-6")},
     // The smallest int divided by -1 wraps to itself, its remainder is 0.
     {"smallest_int_and_minus_one", "-2147483648 -1\n", ordered_lines("-1", "-2147483648")},
     {"minus_one_and_smallest_int", "-1 -2147483648\n", ordered_lines("-1", "-2147483648")},
@@ -240,6 +246,6 @@ const SweepTarget sweep[] = {
     {"decimal_to_binary", "2047\n"},
 };
 // clang-format on
-HOSTILE_INPUT_SWEEP(number, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

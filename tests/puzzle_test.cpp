@@ -66,6 +66,6 @@ const Dialogue pasture_extended_cases[] = {
 DIALOGUE_TESTS(pasture_extended, pasture_extended_cases);
 
 const SweepTarget sweep[] = {{"pasture_input", "10 20 15 10 25\n"}};
-HOSTILE_INPUT_SWEEP(puzzle, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

@@ -163,6 +163,6 @@ TEST(search_menu, NestingIsBounded)
 // A long line of ones clears the screen two thousand times on its way down; where CLS is the
 // platform's own command interpreter, each is a process start, some 60 ms under Wine when idle.
 const SweepTarget sweep[] = {{"search_menu", "1 17 Y 2 33 N 16 N 3 x 5 0\n", RunLimits{600000}}};
-HOSTILE_INPUT_SWEEP(search_menu, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

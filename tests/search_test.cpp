@@ -220,6 +220,6 @@ const SweepTarget sweep[] = {
     {"first_match", five + "3\n"},
 };
 // clang-format on
-HOSTILE_INPUT_SWEEP(search, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

@@ -90,6 +90,6 @@ const SweepTarget sweep[] = {
     {"bubble_trace", "4\n5 1 4 2\n"},
     {"bubble_count", "4\n5 1 4 2\n"},
 };
-HOSTILE_INPUT_SWEEP(sort, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

@@ -72,6 +72,6 @@ const Dialogue student_record_cases[] = {
 DIALOGUE_TESTS(student_record, student_record_cases);
 
 const SweepTarget sweep[] = {{"student_record", "1001\nTom\nM\n175\n"}};
-HOSTILE_INPUT_SWEEP(variable, sweep);
+HOSTILE_INPUT_SWEEP(sweep);
 
 }  // namespace

@@ -13,11 +13,10 @@ int f()
 
 int main()
 {
-    // main's own b and c: f's locals of the same names never touch them, the exercise's lesson.
     int b = 0;
     int c = 1;
     for (int i = 1; i <= 3; i++)
         std::cout << i << "sum=" << f() << std::endl;
-    std::cout << "b=" << b << "c=" << c << std::endl;
+    std::cout << "b=" << b << "c=" << c << std::endl;  // no space before "c=": as in the exercise
     return 0;
 }

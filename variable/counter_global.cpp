@@ -16,7 +16,7 @@ int main()
 {
     for (int i = 1; i <= 3; i++) {
         std::cout << i << "sum=" << f() << std::endl;
-        std::cout << "b=" << b << "c=" << c << std::endl;
+        std::cout << "b=" << b << "c=" << c << std::endl;  // no space before "c=": as in the exercise
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 // global's value is never seen.
 #include <cstdio>
 
-int a = 100;  // hidden in main and never read: the lesson of the exercise
+int a = 100;
 
 int main()
 {

@@ -7,8 +7,9 @@
 //   DIALOGUE_TESTS(search_menu, cases);
 //
 // The expected texts are literals of a test source compiled like the programs, so they are in
-// the console charset too. ctest names the cases <program>/DialogueTest.Run/<case>; run one
-// program's with `ctest --preset default -R <program>`.
+// the console charset too. ctest names the cases <program>/DialogueTest.Run/<case>, a program's
+// other tests <program>.<name> and its sweep <program>/HostileInput.Survives, so that one program's
+// tests, and no other's, run with `ctest --preset default -R '^<program>[/.]'`.
 #pragma once
 
 #include <gtest/gtest.h>

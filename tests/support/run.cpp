@@ -64,11 +64,23 @@ void set_nonblocking(int fd)
     check(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) == 0, "fcntl");
 }
 
+// Sets a sanitizer's options to the user's own between ours: defaults before them, which theirs
+// override, and what the tests need after them, which overrides theirs (the last setting wins).
+void add_sanitizer_options(const char* variable, const std::string& defaults, const std::string& needed)
+{
+    std::string options = defaults;
+    const char* own = std::getenv(variable);
+    if (own != nullptr && *own != '\0')
+        options += (options.empty() ? "" : ":") + std::string(own);
+    options += (options.empty() ? "" : ":") + needed;
+    setenv(variable, options.c_str(), 1);
+}
+
 // Sanitizer reports get an exit status of their own, so that they never pass for a refusal.
 void set_sanitizer_options()
 {
-    setenv("ASAN_OPTIONS", "exitcode=86", 0);
-    setenv("UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1", 0);
+    add_sanitizer_options("ASAN_OPTIONS", "", "exitcode=86");
+    add_sanitizer_options("UBSAN_OPTIONS", "print_stacktrace=1", "exitcode=87");
 }
 
 // A Windows console in text mode ends every line in CR LF; the line end is what is compared.
@@ -82,13 +94,10 @@ std::string with_lf_line_ends(const std::string& text)
     return lf;
 }
 
-}  // namespace
-
-Outcome run_program(const std::string& program, const std::string& input, RunLimits limits)
+// One start of the program at path, through the launcher unless that is empty.
+Outcome run_once(const std::string& launcher, const std::string& path, const std::string& input, RunLimits limits)
 {
     std::signal(SIGPIPE, SIG_IGN);  // a program may end before it has read all its input
-    const std::string path = program_path(program);
-    const bool launched = windows_programs() && !is_path(program);
 
     int in[2], out[2], err[2];
     check(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
@@ -101,8 +110,8 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
         set_sanitizer_options();
-        if (launched)
-            execl(PROGRAM_LAUNCHER, PROGRAM_LAUNCHER, path.c_str(), static_cast<char*>(nullptr));
+        if (!launcher.empty())
+            execl(launcher.c_str(), launcher.c_str(), path.c_str(), static_cast<char*>(nullptr));
         else
             execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -199,9 +208,25 @@ Outcome run_program(const std::string& program, const std::string& input, RunLim
         outcome.exit_status = WEXITSTATUS(status);
     else if (WIFSIGNALED(status) && !outcome.timed_out && !outcome.output_capped)
         outcome.signal = WTERMSIG(status);
-    if (launched) {
-        outcome.out = with_lf_line_ends(outcome.out);
-        outcome.err = with_lf_line_ends(outcome.err);
-    }
+    return outcome;
+}
+
+}  // namespace
+
+Outcome run_launched(const std::string& launcher, const std::string& path, const std::string& input, RunLimits limits)
+{
+    const Outcome first = run_once(launcher, path, input, limits);
+    const bool failed_start = first.exit_status == 1 && first.out.empty() && first.err.empty();
+    return failed_start ? run_once(launcher, path, input, limits) : first;
+}
+
+Outcome run_program(const std::string& program, const std::string& input, RunLimits limits)
+{
+    const std::string path = program_path(program);
+    if (!windows_programs() || is_path(program))
+        return run_once("", path, input, limits);
+    Outcome outcome = run_launched(PROGRAM_LAUNCHER, path, input, limits);
+    outcome.out = with_lf_line_ends(outcome.out);
+    outcome.err = with_lf_line_ends(outcome.err);
     return outcome;
 }

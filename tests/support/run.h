@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <string>
 
+// What a run wrote, byte for byte, and how it ended: exit_status when the program exited by
+// itself, signal when a signal ended it.
 struct Outcome {
-    std::string out;             // standard output, byte for byte
-    std::string err;             // standard error
-    int exit_status = -1;        // when it exited by itself
-    int signal = 0;              // when a signal ended it
+    std::string out;
+    std::string err;
+    int exit_status = -1;
+    int signal = 0;
     bool timed_out = false;      // killed at the time limit
     bool output_capped = false;  // killed after writing more than the output limit
 };
@@ -37,6 +39,14 @@ bool windows_programs();
 std::string program_path(const std::string& program);
 
 Outcome run_program(const std::string& program, const std::string& input, RunLimits limits = {});
+
+// Runs the program at path through a launcher (`launcher path`). Now and then a launcher's start
+// fails by itself, before the program runs: Wine's does, about once in several thousand starts
+// under parallel load, with exit status 1 and nothing on either stream. A start that ends so, and
+// only so, is made once more, and the second start's outcome counts as it is. run_program starts
+// the Windows programs through this.
+Outcome run_launched(const std::string& launcher, const std::string& path, const std::string& input,
+                     RunLimits limits = {});
 
 // A sanitizer's report in what a program wrote on standard error.
 bool has_sanitizer_report(const std::string& err);

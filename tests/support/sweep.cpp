@@ -1,20 +1,13 @@
 #include "sweep.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "run.h"
 #include "text.h"
-
-void PrintTo(const SweepTarget& target, std::ostream* out)
-{
-    *out << target.program;
-}
-
-std::string sweep_name(const testing::TestParamInfo<SweepTarget>& info)
-{
-    return info.param.program;
-}
 
 namespace {
 
@@ -71,15 +64,28 @@ void survives(const SweepTarget& target, const std::string& what, const std::str
         << readable(outcome.err.substr(0, 4000));
 }
 
+class HostileInput : public testing::Test {
+public:
+    explicit HostileInput(SweepTarget target) : target_(std::move(target)) {}
+
+    void TestBody() override
+    {
+        for (const auto& [what, input] : hostile_inputs())
+            survives(target_, what, input);
+        for (const std::string& cut : cut_offs(target_.valid_input))
+            survives(target_, "the valid input cut after " + std::to_string(cut.size()) + " bytes", cut);
+    }
+
+private:
+    SweepTarget target_;
+};
+
 }  // namespace
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HostileInput);
-
-TEST_P(HostileInput, Survives)
+int register_sweeps(const SweepTarget* begin, const SweepTarget* end, const char* file, int line)
 {
-    const SweepTarget& target = GetParam();
-    for (const auto& [what, input] : hostile_inputs())
-        survives(target, what, input);
-    for (const std::string& cut : cut_offs(target.valid_input))
-        survives(target, "the valid input cut after " + std::to_string(cut.size()) + " bytes", cut);
+    for (const SweepTarget* target = begin; target != end; ++target)
+        testing::RegisterTest((target->program + "/HostileInput").c_str(), "Survives", nullptr, nullptr, file, line,
+                              [target = *target]() -> HostileInput* { return new HostileInput(target); });
+    return 0;
 }

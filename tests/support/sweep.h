@@ -4,14 +4,14 @@
 // and never with a sanitizer report. A run that is still writing after the output limit (a
 // typed count of two thousand million lines, say) is stopped and passes if it reported nothing.
 //
-//   const SweepTarget targets[] = {{"search_menu", "1 17 Y 2 33 N 16 N\n"}};
-//   HOSTILE_INPUT_SWEEP(search, targets);
+//   const SweepTarget sweep[] = {{"search_menu", "1 17 Y 2 33 N 16 N\n"}};
+//   HOSTILE_INPUT_SWEEP(sweep);
 //
-// ctest names the runs <suite>/HostileInput.Survives/<program>.
+// Each program's sweep is the test <program>/HostileInput.Survives, so that
+// `ctest --preset default -R '^<program>[/.]'` runs it with the program's other tests.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <ostream>
+#include <iterator>
 #include <string>
 
 #include "run.h"
@@ -22,12 +22,9 @@ struct SweepTarget {
     RunLimits limits = {};    // for each run: long_run where a hostile number makes it compute for seconds
 };
 
-// A failure names the program instead of dumping the object's bytes.
-void PrintTo(const SweepTarget& target, std::ostream* out);
+// Registers the sweep of each target; the value returned only lets the macro run it.
+int register_sweeps(const SweepTarget* begin, const SweepTarget* end, const char* file, int line);
 
-std::string sweep_name(const testing::TestParamInfo<SweepTarget>& info);
-
-class HostileInput : public testing::TestWithParam<SweepTarget> {};
-
-#define HOSTILE_INPUT_SWEEP(suite, targets) \
-    INSTANTIATE_TEST_SUITE_P(suite, HostileInput, testing::ValuesIn(targets), sweep_name)
+#define HOSTILE_INPUT_SWEEP(targets) \
+    [[maybe_unused]] const int targets##_registered = \
+        register_sweeps(std::begin(targets), std::end(targets), __FILE__, __LINE__)

@@ -76,7 +76,7 @@ testing::AssertionResult differs(const std::string& expected, const std::string&
     const auto [e, a] = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
     const auto offset = static_cast<std::size_t>(e - expected.begin());
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(expected.begin(), e, '\n'));
-    const std::size_t line_start = expected.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
+    const std::size_t line_start = offset == 0 ? std::string::npos : expected.rfind('\n', offset - 1);
     const std::size_t column = 1 + offset - (line_start == std::string::npos ? 0 : line_start + 1);
 
     std::ostringstream report;

@@ -5,7 +5,7 @@
 #include <string>
 
 // The bytes of console text decoded to UTF-8; line ends shown as ⏎ followed by a real line
-// break, other control bytes and undecodable bytes as \xNN.
+// break, a tab as \t, other control bytes and undecodable bytes as \xNN.
 std::string readable(const std::string& console_text);
 
 // What the console stand-in writes for PAUSE (after the key) and for CLS, in the console charset.
