@@ -70,7 +70,7 @@ class RetriedStart : public testing::TestWithParam<Launcher> {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/launcher_test.XXXXXX";
+        char folder[] = "/tmp/support_test.XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
         folder_ = folder;
         launcher_ = folder_ + "/launcher";
