@@ -11,7 +11,7 @@ void selectionSort(int* a, int n)
     const int capacity = 100;
     int compares = 0;
     int moves = 0;
-    int b[capacity] = {};  // the copy is sorted and written out instead of the caller's array, as in the exercise
+    int b[capacity] = {};  // as in the exercise
     // A longer array would be copied past the end of the copy.
     if (n > capacity) {
         std::cerr << "元素个数 " << n << " 太多：数组最多存放 " << capacity << " 个元素。" << std::endl;

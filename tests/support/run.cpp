@@ -69,10 +69,15 @@ void set_nonblocking(int fd)
 void add_sanitizer_options(const char* variable, const std::string& defaults, const std::string& needed)
 {
     std::string options = defaults;
+    const auto append = [&options](const std::string& more) {
+        if (!options.empty())
+            options += ':';
+        options += more;
+    };
     const char* own = std::getenv(variable);
     if (own != nullptr && *own != '\0')
-        options += (options.empty() ? "" : ":") + std::string(own);
-    options += (options.empty() ? "" : ":") + needed;
+        append(own);
+    append(needed);
     setenv(variable, options.c_str(), 1);
 }
 

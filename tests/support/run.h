@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-// What a run wrote, byte for byte, and how it ended: exit_status when the program exited by
-// itself, signal when a signal ended it.
+// What a run wrote and how it ended: exit_status when the program exited by itself, signal when a
+// signal ended it.
 struct Outcome {
     std::string out;
     std::string err;
